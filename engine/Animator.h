@@ -1,0 +1,85 @@
+#pragma once
+// Animation state machines from scene data. Clips animate the animator's own object or
+// named descendants: local position, scale, rotation, colour/alpha, a sprite's visible
+// flag and descendants' active flags (never the animator's own active flag).
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Components.h"
+
+namespace eng {
+
+/// Which property a track writes.
+enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Visible, Active };
+
+/// One animated property of one target. Keys are (time, values...); numbers interpolate
+/// linearly, Visible/Active hold the last key passed.
+struct AnimTrack {
+  std::string target;  ///< "" = the animator's object; else a path of child names "a/b"
+  AnimProperty property = AnimProperty::Position;
+  struct Key {
+    double time = 0;
+    float v[4] = {0, 0, 0, 0};
+  };
+  std::vector<Key> keys;
+};
+
+struct AnimClip {
+  std::string name;
+  double length = 0;
+  bool loop = false;
+  std::vector<AnimTrack> tracks;
+};
+
+struct AnimState {
+  std::string name;
+  int clip = -1;  ///< index into clips, -1 = a state that writes nothing
+};
+
+struct AnimTransition {
+  int from = -1;         ///< -1 = any state
+  int to = 0;
+  std::string trigger;   ///< empty = taken when the clip of `from` ends
+};
+
+/// The shared, immutable description of one animator, built from scene data.
+struct AnimatorController {
+  std::vector<AnimClip> clips;
+  std::vector<AnimState> states;
+  std::vector<AnimTransition> transitions;
+  int initial = 0;
+  std::set<std::string> triggers;  ///< every trigger name some transition uses
+};
+
+/// Animator component. Runs on scaled time in the animation phase of each frame.
+class Animator : public Component {
+ public:
+  std::shared_ptr<const AnimatorController> controller;
+
+  /// Latches a trigger until a transition consumes it. Unknown names write a diagnostic.
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  /// Back to the initial state at time 0, latched triggers cleared. Idempotent.
+  void Reset();
+  bool HasTrigger(const std::string& name) const;
+  const std::string& CurrentState() const;
+  double StateTime() const { return stateTime_; }
+  bool IsLatched(const std::string& name) const { return latched_.count(name) != 0; }
+
+  /// Engine: advance by scaled seconds and write the animated properties. `running` is
+  /// false while the object is hidden or the component off; a restart after that begins
+  /// again in the initial state, keeping latched triggers.
+  void Tick(double dt, bool running);
+
+ private:
+  void Apply();
+  int state_ = -1;
+  double stateTime_ = 0;
+  bool wasRunning_ = false;
+  std::set<std::string> latched_;
+};
+
+}  // namespace eng

@@ -1,0 +1,170 @@
+#pragma once
+// The world: the one running game. It owns the objects of the current scene and the
+// persistent ones, the services, the physics and the frame loop.
+//
+// Frame order (Frame()):
+//   F1 sample input; F2 fixed steps (pending starts, FixedUpdate, physics, contacts);
+//   F3 pending starts, button dispatch; F4 Update; F5 due routines, repeats, delayed
+//   destroys; F6 animation; F7 scene load, then quit.
+// Destroys take effect at the end of every phase and every fixed step. After a load
+// request no further script callback runs in that frame (the first request wins).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
+#include "engine/Services.h"
+
+namespace eng {
+
+class Physics;
+struct TemplateData;
+struct SceneData;
+
+/// An object subtree from scene data, ready to be instantiated. Empty = none.
+class Template {
+ public:
+  Template() = default;
+  explicit Template(std::shared_ptr<const TemplateData> d) : data_(std::move(d)) {}
+  explicit operator bool() const { return data_ != nullptr; }
+  const TemplateData* Data() const { return data_.get(); }
+  const std::string& Name() const;
+
+ private:
+  std::shared_ptr<const TemplateData> data_;
+};
+
+/// Clip lengths (seconds) by name, from the sound catalogue.
+class SoundCatalogue {
+ public:
+  /// Reads `{"clips": {"name": {"length": s, ...}}}`; returns "" or an error message.
+  std::string LoadFile(const std::filesystem::path& file);
+  void Add(const std::string& name, double length) { lengths_[name] = length; }
+  bool Has(const std::string& name) const { return lengths_.count(name) != 0; }
+  /// 0 for an unknown clip.
+  double Length(const std::string& name) const;
+  bool Empty() const { return lengths_.empty(); }
+
+ private:
+  std::map<std::string, double> lengths_;
+};
+
+/// Where the world finds its data, and its services.
+struct WorldOptions {
+  std::filesystem::path scenesDir;     ///< folder of `<scene name>.json`
+  std::filesystem::path soundCatalogue;  ///< optional; clip names are checked when given
+  /// Optional set of valid picture names; when non-empty, picture fields are checked.
+  std::function<bool(const std::string&)> pictureExists;
+  std::unique_ptr<SettingsStore> settings;  ///< defaults to an in-memory store
+  std::unique_ptr<RandomSource> random;     ///< defaults to a system-seeded source
+  bool echoLog = false;                     ///< print log lines (game: stdout, engine: stderr)
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world with the given serial, or nullptr once it is gone.
+  static World* FromSerial(std::uint32_t serial);
+  std::uint32_t Serial() const { return serial_; }
+
+  // --- scenes -------------------------------------------------------------------------
+  /// Loads a scene now (program start, harness). False, with one diagnostic, when the
+  /// file is missing or invalid; the current scene is kept then.
+  bool OpenScene(const std::string& name);
+  /// Requests a load at the end of the frame. The first request of a frame wins; later
+  /// ones are ignored with a diagnostic.
+  void LoadScene(std::string_view name);
+  const std::string& SceneName() const { return sceneName_; }
+  bool LoadPending() const { return pendingLoad_.has_value(); }
+  /// Checks a scene file without touching the running world; "" when it is valid.
+  std::string ValidateScene(const std::string& name);
+
+  // --- frame --------------------------------------------------------------------------
+  /// Runs one frame of `realSeconds` (clamped to 0.1 s); scaled by the time scale.
+  void Frame(double realSeconds);
+  /// Runs frames of `frameSeconds` until `seconds` of real time have passed.
+  void Advance(double seconds, double frameSeconds = 1.0 / 60.0);
+
+  // --- objects ------------------------------------------------------------------------
+  /// First live object with this name (current scene and persistent objects), or nullptr.
+  Object* Find(std::string_view name) const;
+  /// Every live object, in creation order.
+  std::vector<Object*> Objects() const;
+  /// Root objects in creation order.
+  std::vector<Object*> Roots() const;
+  /// Makes a copy of a template in the current scene. Its Awake runs before this returns,
+  /// its Start at the next start point. Works while the time scale is 0.
+  Ref<Object> Instantiate(const Template& t, Vec2 position, std::optional<float> rotation = std::nullopt);
+  /// Marks `o` and its subtree; removed at the end of the current phase. With a delay,
+  /// after that many scaled seconds (nothing happens if it is gone by then).
+  void Destroy(Object& o, double delay = 0);
+  /// Creates an empty object (tests and the engine's own use).
+  Object& CreateObject(const std::string& name, Object* parent = nullptr);
+  /// The live object at a slot, or nullptr (handles resolve through this).
+  Object* Resolve(ObjectId id) const;
+
+  // --- routines -----------------------------------------------------------------------
+  void StartRoutine(Behaviour& owner, std::string_view name);
+  void Repeat(Behaviour& owner, std::string_view method, double delay, double period);
+  /// Number of routines, repeats and delayed destroys waiting.
+  std::size_t PendingRoutines() const;
+
+  // --- physics ------------------------------------------------------------------------
+  /// The single collider under a world point (enabled, shown; triggers included); where
+  /// colliders overlap, the one drawn on top; on a tie, the later-created one.
+  BoxCollider* OverlapPoint(Vec2 worldPoint);
+  Vec2 Gravity() const { return gravity_; }
+  void SetGravity(Vec2 g) { gravity_ = g; }
+
+  // --- UI -----------------------------------------------------------------------------
+  /// The button or blocking panel on top at a world point (shown objects only), or nullptr.
+  Object* UiHit(Vec2 worldPoint) const;
+  /// Every shown object in draw order (sprites, then UI in hierarchy order).
+  std::vector<Object*> DrawList() const;
+
+  // --- services -----------------------------------------------------------------------
+  Time& GetTime() { return time_; }
+  Input& GetInput() { return input_; }
+  Camera& GetCamera() { return camera_; }
+  SettingsStore& Settings() { return *settings_; }
+  Random& Rand() { return random_; }
+  eng::Log& GetLog() { return log_; }
+  const SoundCatalogue& Sounds() const { return sounds_; }
+  SoundCatalogue& Sounds() { return sounds_; }
+  void Quit() { quit_ = true; }
+  bool QuitRequested() const { return quit_; }
+  const WorldOptions& Options() const { return options_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  WorldOptions options_;
+  std::uint32_t serial_ = 0;
+  std::string sceneName_;
+  std::optional<std::string> pendingLoad_;
+  Time time_;
+  Input input_;
+  Camera camera_;
+  std::unique_ptr<SettingsStore> settings_;
+  Random random_;
+  eng::Log log_;
+  SoundCatalogue sounds_;
+  Vec2 gravity_{0, -9.81f};
+  bool quit_ = false;
+  friend class Object;
+  friend class Behaviour;
+};
+
+}  // namespace eng
