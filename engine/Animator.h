@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Components.h"
 
 namespace eng {
@@ -81,5 +83,9 @@ class Animator : public Component {
   bool wasRunning_ = false;
   std::set<std::string> latched_;
 };
+
+/// Builds a controller from the "animator" part of a scene object. On bad data returns
+/// nullptr and, when `error` is given, a message naming what is wrong.
+std::shared_ptr<const AnimatorController> ParseAnimatorController(const nlohmann::json& j, std::string* error);
 
 }  // namespace eng
