@@ -1,0 +1,82 @@
+#pragma once
+// The frame every round-based game shares: showing pictures by value, switching round
+// objects and buttons, the star row in its three display forms, the star sequence, the
+// end-of-game save and Home. Controllers keep their own fields (names differ between
+// games) and hand them in.
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "common/ServedPath.h"
+#include "engine/Components.h"
+#include "engine/Handle.h"
+
+namespace eng {
+class Behaviour;
+class Object;
+}  // namespace eng
+
+namespace zb {
+
+/// Shows or hides an object; nothing when it is gone.
+void Mostra(const eng::Ref<eng::Object>& o, bool shown = true);
+inline void Nascondi(const eng::Ref<eng::Object>& o) { Mostra(o, false); }
+/// Shows or hides a button's object.
+void Mostra(const eng::Ref<eng::Button>& b, bool shown = true);
+inline void Nascondi(const eng::Ref<eng::Button>& b) { Mostra(b, false); }
+/// Switches a button on or off; a button off stays drawn and ignores taps.
+void Attiva(const eng::Ref<eng::Button>& b, bool on = true);
+inline void Disattiva(const eng::Ref<eng::Button>& b) { Attiva(b, false); }
+/// Sets an object's local scale to (s, s, 1).
+void Scala(const eng::Ref<eng::Object>& o, float s);
+
+/// Puts `pictures[index]` on the object's sprite (or its image when it has no sprite).
+/// An index outside the list changes nothing and writes an engine diagnostic; the scene
+/// lists are checked at load, so this only guards against a broken draw.
+bool MostraFigura(const eng::Ref<eng::Object>& o, const std::vector<eng::Picture>& pictures, int index);
+/// Puts one picture on the object's sprite (or image).
+void MettiFigura(const eng::Ref<eng::Object>& o, const eng::Picture& picture);
+/// The picture the object shows (sprite first, then image); empty when none.
+eng::Picture FiguraDi(const eng::Object& o);
+
+/// The star row of a game, in order (six stars; eight in the shooting games).
+using StarRow = std::span<const eng::Ref<eng::Object>>;
+
+/// Full form, applied at each star step with counter k: k <= 0 hides every star; 1..N-1
+/// show stars 1..k and hide the rest; N shows all and sets `finished`; above N the game's
+/// log line is written and nothing changes.
+void FullStarDisplay(const eng::Behaviour& self, StarRow stars, int k, bool& finished, std::string_view logLine);
+/// Step form: 1..N-1 show star k (earlier ones stay); N shows the last star, sets k back to
+/// 0 and sets `finished`; any other value writes the log line and changes nothing. The
+/// per-frame form is this same call made from Update.
+void StepStarDisplay(const eng::Behaviour& self, StarRow stars, int& k, bool& finished, std::string_view logLine);
+/// Hides every star of the row.
+void HideStars(StarRow stars);
+
+/// Star sequence, first half: the effect shown, the arithmetic music paused, `win` played.
+void StartStarSequence(const eng::Ref<eng::Object>& effettoStelle, const eng::AudioClip& win);
+/// Second half, after the game's wait: the music resumed, the effect hidden.
+void EndStarSequence(const eng::Ref<eng::Object>& effettoStelle);
+
+/// A key some games write beside their marker and tally (only outside replay mode).
+struct ExtraKey {
+  const char* key;
+  int value;
+};
+
+/// Replay mode: the served path's finished flag was 2 when the scene started.
+inline bool Replay(int livelloFinito) { return livelloFinito == kPathFinished; }
+
+/// End-of-game save: resume the arithmetic music; unless in replay mode write the station
+/// marker, the tally and any extra keys; then load the return map.
+void EndOfGameSave(const eng::Behaviour& self, const ServedPath& served, int livelloFinito, int errori,
+                   std::initializer_list<ExtraKey> extra = {});
+/// Home: load the return map and resume the arithmetic music; nothing is written.
+void GoHome(const eng::Behaviour& self, const ServedPath& served);
+
+/// Story object rule: shown only when the visit serves the path whose station earns it and
+/// that path is not finished.
+void StoryObjectRule(const eng::Ref<eng::Object>& corpo, bool servesItsPath, int livelloFinito);
+
+}  // namespace zb
