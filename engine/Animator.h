@@ -22,6 +22,7 @@ enum class AnimProperty { Position, Scale, Rotation, Color, Alpha, Visible, Acti
 struct AnimTrack {
   std::string target;  ///< "" = the animator's object; else a path of child names "a/b"
   AnimProperty property = AnimProperty::Position;
+  int width = 1;  ///< values per key (scale: 2 keeps z, 3 sets it)
   struct Key {
     double time = 0;
     float v[4] = {0, 0, 0, 0};
@@ -64,7 +65,8 @@ class Animator : public Component {
   /// Latches a trigger until a transition consumes it. Unknown names write a diagnostic.
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
-  /// Back to the initial state at time 0, latched triggers cleared. Idempotent.
+  /// Back to the initial state at time 0, latched triggers cleared. Idempotent; the
+  /// tick of the same frame writes the pose at time 0.
   void Reset();
   bool HasTrigger(const std::string& name) const;
   const std::string& CurrentState() const;
@@ -78,10 +80,13 @@ class Animator : public Component {
 
  private:
   void Apply();
+  bool TakeTriggered();
+  void Enter(int state, double time);
   int state_ = -1;
   double stateTime_ = 0;
-  bool wasRunning_ = false;
+  bool wasRunning_ = false, holdTime_ = false;
   std::set<std::string> latched_;
+  std::set<std::string> missingTargets_;  // reported once each
 };
 
 /// Builds a controller from the "animator" part of a scene object. On bad data returns

@@ -92,11 +92,11 @@ class AudioSource : public Component {
   void UnPause();
   /// False while paused, stopped, ended or without a clip.
   bool IsPlaying() const;
-  bool IsPaused() const { return paused_; }
-  /// Own object shown and the source enabled.
+  bool IsPaused() const;
+  /// Own object shown and the source enabled. A source that is not stops and cannot play.
   bool IsActiveAndEnabled() const;
-  /// Seconds into the clip.
-  double Position() const { return position_; }
+  /// Seconds into the clip (0 once stopped or ended).
+  double Position() const;
   /// Counts `play` requests since creation; lets the shell notice a restart of the same clip.
   unsigned PlayCount() const { return plays_; }
   /// Advances by real seconds; a non-looping clip ends by itself at its length.
