@@ -1,0 +1,145 @@
+#include "frame/MenuMate01.h"
+
+#include "common/Progress.h"
+
+namespace zb {
+
+namespace {
+// value read -> walker, writes, end visit, reward, chain, play button. The key keeps 5
+// after station 3; only the copy becomes 6, which starts walk 4.
+MappaInfo Info() {
+  MappaInfo m;
+  m.percorso = 1;
+  m.chiave = key::sequenza0;
+  m.chiaveFine = key::fineLivello0;
+  m.stazioni = 4;
+  RigaStato fuori;
+  fuori.valida = false;
+  m.righe = {
+      /* 0 */ {.camminatore = 0, .play = Play::Subito},
+      /* 1 */ {.camminatore = 1, .scrive = 2, .play = Play::Subito},
+      /* 2 */ {.camminatore = 1, .play = Play::Subito},
+      /* 3 */ {.camminatore = 2, .scrive = 4, .play = Play::Subito},
+      /* 4 */ {.camminatore = 2, .play = Play::Subito},
+      /* 5 */ {.camminatore = 3, .scrive = 6, .soloCopia = true, .play = Play::Subito},
+      /* 6 */ fuori,
+      /* 7 */ {.camminatore = 4, .scrive = 8, .fine = true, .premi = 1, .catena = true},
+      /* 8 */ {.completo = true},
+  };
+  m.negativoComeZero = true;
+  m.lineaFuoriTabella = "";
+  m.trigger = {"bambino1", "bambino2", "bambino3", "bambino4"};
+  m.routine = {"Bambino1", "Bambino2", "Bambino3", "Bambino4"};
+  m.scene = {{{"Mate1.0", "Mate0.1.1", "Mate2.0.1"},
+              {"Mate0.2", "Mate0.2.1", "Mate2.2"},
+              {"Mate0.1", "Mate0.3.1", "Mate3.2"},
+              {"Mate1.3", "Mate1.1.0", "Mate2.4"}}};
+  m.pannelloDopoCatenaSempre = true;
+  m.homeRiprendeMusica = false;
+  return m;
+}
+const MappaInfo kInfo = Info();
+}  // namespace
+
+MenuMate01::MenuMate01() : MapFrame(kInfo) {}
+
+PartiMappa MenuMate01::Collega() {
+  PartiMappa p;
+  p.camminatori = {bambino1, bambino2, bambino3, bambino4, bambino5};
+  p.cammini = {_bambino1, _bambino2, _bambino3, _bambino4};
+  p.premi = {{_cannone, "cannone"}};
+  p.completo = cannoneCompleto;
+  p.pulsante = OggettoDi(buttonAvanti);
+  p.animPulsante = _buttonAvanti;
+  p.controlloPulsante = buttonAvanti;
+  p.effettoStelle = effettoStelle;
+  p.pannello = livelloCompletatoPanel;
+  p.complimenti = complimenti;
+  p.livello = livello;
+  p.completato = completato;
+  p.erroriText = erroriText;
+  p.nErrori = nErrori;
+  p.replay = {{fioriButton, fioriImage},
+              {interrogativoButton, interrogativoImage},
+              {bambiniButton, bambiniImage},
+              {personeButton, personeImage}};
+  p.icone = {fioriImage, interrogativoImage, bambiniImage, personeImage};
+  p.sfondo = sfondo;
+  p.elencoPulsanti = &elencoPulsanti;
+  p.sfondi = &sfondi;
+  p.win = &win;
+  p.livelloBonus = &livelloBonus;
+  p.copia = &nSequenza0;
+  p.livelloFinito = &livelloFinito;
+  p.linguaGioco = &linguaGioco;
+  p.errori = &errori;
+  p.nLivelloGioco = &nLivelloGioco;
+  return p;
+}
+
+void MenuMate01::Start() {
+  Prepara();
+  LeggiChiavi(key::errori1);
+  MostraOggetto(effettoStelle, false);
+  NascondiPulsante();
+  DeterminaPulsanti();
+  DeterminaLinguaGioco();
+  ControlloBambinoAttivo();
+  ControlloLivelloFinito();
+}
+
+}  // namespace zb
+
+using zb::MenuMate01;
+
+ZB_SCRIPT(MenuMate01, c) {
+  c.Field("win", &MenuMate01::win, eng::AsClip{}, eng::Required)
+      .Field("livelloBonus", &MenuMate01::livelloBonus, eng::AsClip{}, eng::Required)
+      .Field("sfondo", &MenuMate01::sfondo)
+      .Field("sfondi", &MenuMate01::sfondi, eng::AsPicture{}, eng::Required)
+      .Field("livelloCompletatoPanel", &MenuMate01::livelloCompletatoPanel)
+      .Field("complimenti", &MenuMate01::complimenti)
+      .Field("livello", &MenuMate01::livello)
+      .Field("completato", &MenuMate01::completato)
+      .Field("erroriText", &MenuMate01::erroriText)
+      .Field("nErrori", &MenuMate01::nErrori)
+      .Field("_bambino1", &MenuMate01::_bambino1)
+      .Field("bambino1", &MenuMate01::bambino1)
+      .Field("_bambino2", &MenuMate01::_bambino2)
+      .Field("bambino2", &MenuMate01::bambino2)
+      .Field("_bambino3", &MenuMate01::_bambino3)
+      .Field("bambino3", &MenuMate01::bambino3)
+      .Field("_bambino4", &MenuMate01::_bambino4)
+      .Field("bambino4", &MenuMate01::bambino4)
+      .Field("bambino5", &MenuMate01::bambino5)
+      .Field("_cannone", &MenuMate01::_cannone)
+      .Field("buttonAvanti", &MenuMate01::buttonAvanti)
+      .Field("_buttonAvanti", &MenuMate01::_buttonAvanti)
+      .Field("effettoStelle", &MenuMate01::effettoStelle)
+      .Field("cannoneCompleto", &MenuMate01::cannoneCompleto)
+      .Field("fioriButton", &MenuMate01::fioriButton)
+      .Field("fioriImage", &MenuMate01::fioriImage)
+      .Field("interrogativoButton", &MenuMate01::interrogativoButton)
+      .Field("interrogativoImage", &MenuMate01::interrogativoImage)
+      .Field("bambiniButton", &MenuMate01::bambiniButton)
+      .Field("bambiniImage", &MenuMate01::bambiniImage)
+      .Field("personeButton", &MenuMate01::personeButton)
+      .Field("personeImage", &MenuMate01::personeImage)
+      .Field("elencoPulsanti", &MenuMate01::elencoPulsanti, eng::AsPicture{}, eng::Required)
+      .Length("sfondi", 2, 2)
+      .Length("elencoPulsanti", 8, 8)
+      .Triggers("_bambino1", {"bambino1"})
+      .Triggers("_bambino2", {"bambino2"})
+      .Triggers("_bambino3", {"bambino3"})
+      .Triggers("_bambino4", {"bambino4"})
+      .Triggers("_cannone", {"cannone"})
+      .Handler("FioriButton", &MenuMate01::FioriButton)
+      .Handler("InterrogativoButton", &MenuMate01::InterrogativoButton)
+      .Handler("BambiniButton", &MenuMate01::BambiniButton)
+      .Handler("PersoneButton", &MenuMate01::PersoneButton)
+      .Routine("Bambino1", 3.0, &MenuMate01::Bambino1)
+      .Routine("Bambino2", 3.0, &MenuMate01::Bambino2)
+      .Routine("Bambino3", 3.0, &MenuMate01::Bambino3)
+      .Routine("Bambino4", 3.0, &MenuMate01::Bambino4);
+  zb::RegistraFrameMappa(c, true);
+}

@@ -1,0 +1,132 @@
+#include "frame/MenuMate31.h"
+
+#include <climits>
+#include <string>
+
+#include "common/Progress.h"
+#include "frame/audio/AudioPlayers.h"
+
+namespace zb {
+
+namespace {
+MappaInfo Info() {
+  MappaInfo m;
+  m.percorso = 4;
+  m.chiave = key::sequenza3;
+  m.chiaveFine = key::fineLivello3;
+  m.stazioni = 3;
+  m.righe = {
+      /* 0 */ {.camminatore = 0, .play = Play::Subito},
+      /* 1 */ {.camminatore = 1, .scrive = 2, .play = Play::Subito},
+      /* 2 */ {.camminatore = 1, .play = Play::Subito},
+      /* 3 */ {.camminatore = 2, .scrive = 4, .play = Play::Subito},
+      /* 4 */ {.camminatore = 2, .play = Play::Subito},
+      /* 5 */ {.camminatore = 3, .scrive = 6, .fine = true, .pannello = true, .play = Play::Nascondi},
+      /* 6 */ {.play = Play::Nascondi},
+  };
+  // Above 6: an empty line, and the play button stays as the scene has it.
+  m.negativoComeZero = true;
+  m.lineaFuoriTabella = "";
+  m.trigger = {"Astronave30", "Astronave31", "Astronave32", nullptr};
+  m.routine = {"Astronave30", "Astronave31", "Astronave32", nullptr};
+  m.scene = {{{"Mate4.0", "Mate4.0", "Mate4.0"},
+              {"Sequenza10", "Sequenza10", "Sequenza10"},
+              {"Sequenza11", "Sequenza11", "Sequenza11"},
+              {nullptr, nullptr, nullptr}}};
+  m.homeRiprendeMusica = false;
+  return m;
+}
+const MappaInfo kInfo = Info();
+}  // namespace
+
+MenuMate31::MenuMate31() : MapFrame(kInfo) {}
+
+PartiMappa MenuMate31::Collega() {
+  PartiMappa p;
+  p.camminatori = {_astronave30, _astronave31, _astronave32, _astronave33};
+  p.cammini = {astronave30, astronave31, astronave32};
+  p.pulsante = ButtonAvanti;
+  p.effettoStelle = effettoStelle;
+  p.pannello = livelloCompletatoPanel;
+  p.complimenti = complimenti;
+  p.livello = livello;
+  p.completato = completato;
+  p.erroriText = erroriText;
+  p.totaleErroriText = totaleErroriText;
+  p.nErrori = nErrori;
+  p.replay = {{_dischi, _dischiImage}, {_asteroidi, _asteroidiImage}, {_alieni, _alieniImage}};
+  p.livelloBonus = &livelloBonus;
+  p.copia = &nSequenza3;
+  p.livelloFinito = &livelloFinito;
+  p.linguaGioco = &linguaGioco;
+  p.errori = &errori;
+  return p;
+}
+
+void MenuMate31::Start() {
+  Prepara();
+  LeggiChiavi(key::errori4);
+  e1 = Prefs().GetInt(key::errori1);
+  e2 = Prefs().GetInt(key::errori2);
+  e3 = Prefs().GetInt(key::errori3);
+  if (pulsantePlay.empty()) Log("pulsantePlay: no picture");
+  else if (auto* b = ButtonAvanti.get()) MettiImmagine(*b, pulsantePlay[0]);
+  MostraOggetto(effettoStelle, false);
+  DeterminaLinguaGioco();
+  ControlloAstronautaAttivo();
+  ControlloLivelloFinito();
+}
+
+void MenuMate31::LivelloCompletato() {
+  // Summed wide so that absurd stored tallies cannot overflow into a negative total.
+  const long long total = 0LL + e1 + e2 + e3 + errori;
+  somma = total > INT_MAX ? INT_MAX : total < INT_MIN ? INT_MIN : static_cast<int>(total);
+  if (auto* t = nErrori.get()) t->text = std::to_string(errori);
+  if (auto* t = nTotaleErrori.get()) t->text = std::to_string(total);
+  MostraOggetto(livelloCompletatoPanel, true);
+  PauseArithmeticMusic();
+  if (auto* jingle = SoundManagerScript::current.get()) jingle->PlaySound(livelloBonus);
+}
+
+}  // namespace zb
+
+using zb::MenuMate31;
+
+ZB_SCRIPT(MenuMate31, c) {
+  c.Field("livelloBonus", &MenuMate31::livelloBonus, eng::AsClip{}, eng::Required)
+      .Field("complimenti", &MenuMate31::complimenti)
+      .Field("livello", &MenuMate31::livello)
+      .Field("completato", &MenuMate31::completato)
+      .Field("erroriText", &MenuMate31::erroriText)
+      .Field("totaleErroriText", &MenuMate31::totaleErroriText)
+      .Field("nErrori", &MenuMate31::nErrori)
+      .Field("nTotaleErrori", &MenuMate31::nTotaleErrori)
+      .Field("livelloCompletatoPanel", &MenuMate31::livelloCompletatoPanel)
+      .Field("astronave30", &MenuMate31::astronave30)
+      .Field("_astronave30", &MenuMate31::_astronave30)
+      .Field("astronave31", &MenuMate31::astronave31)
+      .Field("_astronave31", &MenuMate31::_astronave31)
+      .Field("astronave32", &MenuMate31::astronave32)
+      .Field("_astronave32", &MenuMate31::_astronave32)
+      .Field("_astronave33", &MenuMate31::_astronave33)
+      .Field("ButtonAvanti", &MenuMate31::ButtonAvanti)
+      .Field("pulsantePlay", &MenuMate31::pulsantePlay, eng::AsPicture{}, eng::Required)
+      .Field("effettoStelle", &MenuMate31::effettoStelle)
+      .Field("_asteroidiImage", &MenuMate31::_asteroidiImage)
+      .Field("_dischiImage", &MenuMate31::_dischiImage)
+      .Field("_alieniImage", &MenuMate31::_alieniImage)
+      .Field("_asteroidi", &MenuMate31::_asteroidi)
+      .Field("_dischi", &MenuMate31::_dischi)
+      .Field("_alieni", &MenuMate31::_alieni)
+      .Length("pulsantePlay", 1)
+      .Triggers("astronave30", {"Astronave30"})
+      .Triggers("astronave31", {"Astronave31"})
+      .Triggers("astronave32", {"Astronave32"})
+      .Handler("DischiButton", &MenuMate31::DischiButton)
+      .Handler("AsteroidiButton", &MenuMate31::AsteroidiButton)
+      .Handler("AlieniButton", &MenuMate31::AlieniButton)
+      .Routine("Astronave30", 4.0, &MenuMate31::Astronave30)
+      .Routine("Astronave31", 4.5, &MenuMate31::Astronave31)
+      .Routine("Astronave32", 5.5, &MenuMate31::Astronave32);
+  zb::RegistraFrameMappa(c, false);
+}
