@@ -1,0 +1,287 @@
+#include "engine/sdl/Desktop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+#include "engine/PictureCatalogue.h"
+#include "engine/World.h"
+#include "engine/sdl/AudioOut.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/SceneDrawer.h"
+
+namespace eng::sdl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+volatile std::sig_atomic_t screenshotAsked = 0;
+void OnScreenshotSignal(int) { screenshotAsked = 1; }
+
+// Milliseconds since this process started, from the kernel's own start stamp.
+double MillisSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  auto close = all.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::size_t pos = close + 2;
+  unsigned long long start = 0;
+  for (int field = 3; field <= 22 && pos < all.size(); ++field) {
+    std::size_t end = all.find(' ', pos);
+    if (field == 22) start = std::strtoull(all.c_str() + pos, nullptr, 10);
+    pos = end == std::string::npos ? all.size() : end + 1;
+  }
+  timespec ts{};
+  clock_gettime(CLOCK_BOOTTIME, &ts);
+  double now = double(ts.tv_sec) * 1000 + double(ts.tv_nsec) / 1e6;
+  return now - double(start) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+bool SaveScreen(SDL_Renderer* r, int w, int h, const fs::path& path) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  fs::path tmp = path;
+  tmp += ".tmp";
+  ok = ok && IMG_SavePNG(s, tmp.c_str()) == 0;
+  SDL_FreeSurface(s);
+  std::error_code ec;
+  if (ok) fs::rename(tmp, path, ec);
+  return ok && !ec;
+}
+
+// Mouse and fingers to the engine's single touch. Only a press made while nothing else
+// is down becomes the touch; anything pressed meanwhile is an ignored extra finger.
+class TouchMapper {
+ public:
+  explicit TouchMapper(Input& input) : input_(input) {}
+  void SetScale(float sx, float sy) { sx_ = sx, sy_ = sy; }
+  /// True when the event was input for the game.
+  bool Handle(const SDL_Event& e, int pixelW, int pixelH) {
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+        if (Idle()) {
+          primary_ = kMouse;
+          input_.FeedTouchDown(Mouse(e.button.x, e.button.y));
+        } else {
+          extras_.insert(kMouse);
+          input_.FeedExtraFinger(true);
+        }
+        return true;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || primary_ != kMouse) return false;
+        input_.FeedTouchMove(Mouse(e.motion.x, e.motion.y));
+        return true;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+        return Release(kMouse, Mouse(e.button.x, e.button.y));
+      case SDL_FINGERDOWN: {
+        Vec2 p{e.tfinger.x * float(pixelW), e.tfinger.y * float(pixelH)};
+        if (Idle()) {
+          primary_ = e.tfinger.fingerId;
+          input_.FeedTouchDown(p);
+        } else {
+          extras_.insert(e.tfinger.fingerId);
+          input_.FeedExtraFinger(true);
+        }
+        return true;
+      }
+      case SDL_FINGERMOTION:
+        if (primary_ != e.tfinger.fingerId) return false;
+        input_.FeedTouchMove({e.tfinger.x * float(pixelW), e.tfinger.y * float(pixelH)});
+        return true;
+      case SDL_FINGERUP:
+        return Release(e.tfinger.fingerId, {e.tfinger.x * float(pixelW), e.tfinger.y * float(pixelH)});
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym != SDLK_SPACE || e.key.repeat) return false;
+        input_.FeedSpace();
+        return true;
+      case SDL_WINDOWEVENT:
+        if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST || Idle()) return false;
+        // The release may never come: give the touch up as cancelled.
+        if (primary_ != kNone) input_.FeedTouchCancel();
+        for (std::size_t i = 0; i < extras_.size(); ++i) input_.FeedExtraFinger(false);
+        primary_ = kNone;
+        extras_.clear();
+        return true;
+      default: return false;
+    }
+  }
+
+ private:
+  static constexpr SDL_FingerID kNone = -1000001, kMouse = -1000002;
+  bool Idle() const { return primary_ == kNone && extras_.empty(); }
+  Vec2 Mouse(int x, int y) const { return {float(x) * sx_, float(y) * sy_}; }
+  bool Release(SDL_FingerID id, Vec2 p) {
+    if (primary_ == id) {
+      primary_ = kNone;
+      input_.FeedTouchUp(p);
+      return true;
+    }
+    if (extras_.erase(id)) {
+      input_.FeedExtraFinger(false);
+      return true;
+    }
+    return false;
+  }
+  Input& input_;
+  SDL_FingerID primary_ = kNone;
+  std::set<SDL_FingerID> extras_;
+  float sx_ = 1, sy_ = 1;
+};
+
+}  // namespace
+
+int RunDesktop(World& world, const DesktopOptions& options) {
+  auto report = [&world](const std::string& line) {
+    world.GetLog().Engine(line);
+    if (!world.GetLog().echo) std::fprintf(stderr, "engine: %s\n", line.c_str());
+  };
+  const char* shotEnv = std::getenv("ZIBRONDO_SCREENSHOT");
+  const fs::path screenshot = shotEnv && *shotEnv ? fs::path(shotEnv) : fs::path();
+  if (!screenshot.empty()) std::signal(SIGUSR1, OnScreenshotSignal);
+
+  // One touch model for mouse and fingers: no synthesised duplicates either way.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "engine: cannot open the display: %s\n", SDL_GetError());
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow("ZIBRONDO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(options.width, 160), std::max(options.height, 90), flags);
+  if (!window) {
+    std::fprintf(stderr, "engine: cannot open the window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  const char* rendererEnv = std::getenv("ZIBRONDO_RENDERER");
+  bool software = rendererEnv && std::string(rendererEnv) == "software";
+  SDL_Renderer* renderer =
+      software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    std::fprintf(stderr, "engine: cannot draw into the window: %s\n", SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  int code = 0;
+  {
+    FontSet fonts;
+    std::string fontErr = fonts.Load(options.assetsDir / "fonts.json");
+    PictureCatalogue pictures;
+    std::string picErr = pictures.LoadFolder(options.assetsDir / "pictures");
+    if (!picErr.empty()) report(picErr);
+    if (!fonts.Ready()) {
+      std::fprintf(stderr, "engine: %s\n", fontErr.c_str());
+      code = 1;
+    } else {
+      if (!fontErr.empty()) report(fontErr);
+      AudioOut audio(options.assetsDir / "sounds", report);
+      SceneDrawer drawer(renderer, pictures, fonts);
+      drawer.Cache().report = report;
+      TouchMapper touches(world.GetInput());
+
+      int pixelW = 0, pixelH = 0;
+      auto resized = [&] {
+        SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        touches.SetScale(float(pixelW) / float(std::max(ww, 1)), float(pixelH) / float(std::max(wh, 1)));
+        world.GetCamera().SetScreen(pixelW, pixelH);
+      };
+      resized();
+
+      const double frequency = double(SDL_GetPerformanceFrequency());
+      Uint64 last = SDL_GetPerformanceCounter();
+      std::uint64_t shown = 0;
+      bool force = true, running = true, firstFrame = true, input = false;
+      double quiet = 0;
+      constexpr double kFrame = 1.0 / 60.0;
+      auto handle = [&](const SDL_Event& e) {
+        if (e.type == SDL_QUIT) running = false;
+        if (e.type == SDL_WINDOWEVENT) {
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+              e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            force = true;
+        }
+        if (touches.Handle(e, pixelW, pixelH)) input = true;
+      };
+
+      while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (!running) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = double(now - last) / frequency;
+        last = now;
+        world.Frame(dt);
+        audio.Mirror(world);
+        if (world.QuitRequested()) break;
+
+        if (screenshotAsked) force = true;
+        std::uint64_t digest = SceneDrawer::Digest(world, pixelW, pixelH);
+        bool changed = force || digest != shown;
+        if (changed) {
+          drawer.Draw(world, pixelW, pixelH);
+          if (screenshotAsked && !screenshot.empty()) {
+            screenshotAsked = 0;
+            if (!SaveScreen(renderer, pixelW, pixelH, screenshot))
+              report("cannot save the screenshot to " + screenshot.string() + ": " + SDL_GetError());
+          }
+          SDL_RenderPresent(renderer);
+          shown = digest;
+          force = false;
+          if (firstFrame && !screenshot.empty()) {
+            std::ofstream(screenshot.string() + ".first-frame") << MillisSinceProcessStart() << "\n";
+          }
+          firstFrame = false;
+        }
+        bool busy = changed || input || audio.Changed() || world.AnimationsRunning() || world.LoadPending();
+        input = false;
+        quiet = busy ? 0 : quiet + dt;
+
+        // Full rate while things move; when the screen is still, wake for input, for the
+        // next due routine, and a few times a second for per-frame scripts.
+        double wait;
+        if (quiet < 0.25) {
+          double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+          wait = (changed && vsync) ? 0 : kFrame - spent;
+        } else {
+          wait = std::min(world.SecondsUntilNextDue(), 0.1);
+        }
+        if (wait > 0.0005) {
+          int ms = std::max(1, int(std::lround(wait * 1000)));
+          if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+        }
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace eng::sdl
