@@ -69,6 +69,7 @@ class Behaviour {
  private:
   friend class World;
   friend class Object;
+  friend struct BehaviourAccess;
   Object* object_ = nullptr;
   const ClassInfo* info_ = nullptr;
   bool started_ = false, awoken_ = false;

@@ -106,6 +106,7 @@ class Object {
 
  private:
   friend class World;
+  friend struct ObjectAccess;
   template <class C>
   C& Attach(std::unique_ptr<C>& slot);
 

@@ -10,6 +10,7 @@
 // Field binding by name is checked at scene load: a missing required field, a wrong type,
 // an unknown object name or a failed check is a load error naming file, object, class and
 // field; nothing is created then.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -148,6 +149,11 @@ void SetupRef(FieldSpec& f, std::function<Ref<X>*(Behaviour&, std::size_t)> at) 
     };
   }
 }
+/// The value checks behind ClassDef::Length/Within/Positive (they look the field up when
+/// they run, so a check may be declared before or after its field).
+FieldCheck LengthCheck(const ClassInfo& info, std::string field, std::size_t min, std::size_t max);
+FieldCheck WithinCheck(const ClassInfo& info, std::string field, double lo, double hi);
+FieldCheck PositiveCheck(const ClassInfo& info, std::string field);
 }  // namespace detail
 
 /// Values a scene can bind. Pictures and clips are strings; say which with the kind tag.
@@ -267,6 +273,22 @@ class ClassDef {
   }
   ClassInfo& info_;
 };
+
+template <class T>
+ClassDef<T>& ClassDef<T>::Length(const char* field, std::size_t min, std::size_t max) {
+  info_.checks.push_back(detail::LengthCheck(info_, field, min, max));
+  return *this;
+}
+template <class T>
+ClassDef<T>& ClassDef<T>::Within(const char* field, double lo, double hi) {
+  info_.checks.push_back(detail::WithinCheck(info_, field, lo, hi));
+  return *this;
+}
+template <class T>
+ClassDef<T>& ClassDef<T>::Positive(const char* field) {
+  info_.checks.push_back(detail::PositiveCheck(info_, field));
+  return *this;
+}
 
 /// Registers class T under `name`, made by `make`, described by `describe`.
 template <class T>

@@ -73,6 +73,8 @@ class Camera {
 /// went down while no other finger was down; later fingers are ignored until all are up.
 class Input {
  public:
+  /// 1 while touch 0 is present (plus any ignored extra fingers), else 0. The frame in
+  /// which touch 0 ends still counts it.
   int TouchCount() const { return touchCount_; }
   /// Touch 0. Call only when TouchCount() > 0.
   Touch GetTouch(int index = 0) const { (void)index; return touch_; }
@@ -98,6 +100,7 @@ class Input {
   Touch touch_;
   int touchCount_ = 0, extraFingers_ = 0;
   bool down_ = false, spaceDown_ = false, spaceQueued_ = false, endPending_ = false;
+  TouchPhase pendingPhase_ = TouchPhase::Ended;
   Vec2 lastPos_{};
 };
 

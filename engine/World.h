@@ -60,7 +60,11 @@ class SoundCatalogue {
 /// Where the world finds its data, and its services.
 struct WorldOptions {
   std::filesystem::path scenesDir;     ///< folder of `<scene name>.json`
-  std::filesystem::path soundCatalogue;  ///< optional; clip names are checked when given
+  /// Searched before scenesDir, in order (test-only scenes).
+  std::vector<std::filesystem::path> extraSceneDirs;
+  /// Optional: a catalogue file, or a folder whose every *.json is one. When it loads, clip
+  /// fields and audio parts naming unknown clips are load errors.
+  std::filesystem::path soundCatalogue;
   /// Optional set of valid picture names; when non-empty, picture fields are checked.
   std::function<bool(const std::string&)> pictureExists;
   std::unique_ptr<SettingsStore> settings;  ///< defaults to an in-memory store
@@ -90,10 +94,16 @@ class World {
   bool LoadPending() const { return pendingLoad_.has_value(); }
   /// Checks a scene file without touching the running world; "" when it is valid.
   std::string ValidateScene(const std::string& name);
+  /// A file for this scene name exists in the scene folders.
+  bool SceneExists(const std::string& name) const;
+  /// Loads chained in one frame (a load requested by a start of the scene just loaded).
+  static constexpr int kMaxChainedLoads = 8;
 
   // --- frame --------------------------------------------------------------------------
   /// Runs one frame of `realSeconds` (clamped to 0.1 s); scaled by the time scale.
   void Frame(double realSeconds);
+  static constexpr double kMaxFrame = 0.1;
+  static constexpr int kMaxFixedSteps = 5;
   /// Runs frames of `frameSeconds` until `seconds` of real time have passed.
   void Advance(double seconds, double frameSeconds = 1.0 / 60.0);
 
@@ -112,6 +122,9 @@ class World {
   void Destroy(Object& o, double delay = 0);
   /// Creates an empty object (tests and the engine's own use).
   Object& CreateObject(const std::string& name, Object* parent = nullptr);
+  /// Adds a script of a registered class to a live object; its Awake runs at once, its
+  /// Start at the next start point. nullptr (and a diagnostic) for an unknown class.
+  Behaviour* AddScript(Object& o, const std::string& className);
   /// The live object at a slot, or nullptr (handles resolve through this).
   Object* Resolve(ObjectId id) const;
 
@@ -120,6 +133,12 @@ class World {
   void Repeat(Behaviour& owner, std::string_view method, double delay, double period);
   /// Number of routines, repeats and delayed destroys waiting.
   std::size_t PendingRoutines() const;
+  /// Real seconds until the next routine, repeat or delayed destroy is due at the current
+  /// time scale (0 if one is due now); +infinity when none waits or the scale is 0.
+  double SecondsUntilNextDue() const;
+  /// Some shown, enabled animator is in a state whose clip still plays or loops, or has a
+  /// latched trigger or clip-end transition it can take (the shell may not sleep then).
+  bool AnimationsRunning() const;
 
   // --- physics ------------------------------------------------------------------------
   /// The single collider under a world point (enabled, shown; triggers included); where
@@ -131,8 +150,14 @@ class World {
   // --- UI -----------------------------------------------------------------------------
   /// The button or blocking panel on top at a world point (shown objects only), or nullptr.
   Object* UiHit(Vec2 worldPoint) const;
-  /// Every shown object in draw order (sprites, then UI in hierarchy order).
+  /// Every shown object in draw order (sprites, then UI in hierarchy order). An object with
+  /// both a sprite and UI parts is listed in both parts: SpriteDrawList() then UiDrawList().
   std::vector<Object*> DrawList() const;
+  /// Shown objects with a sprite, by sorting order then creation (later on top).
+  std::vector<Object*> SpriteDrawList() const;
+  /// Shown objects with a button, image, text or panel, in hierarchy order (later on top).
+  std::vector<Object*> UiDrawList() const;
+  Physics& GetPhysics();
 
   // --- services -----------------------------------------------------------------------
   Time& GetTime() { return time_; }
@@ -147,8 +172,28 @@ class World {
   bool QuitRequested() const { return quit_; }
   const WorldOptions& Options() const { return options_; }
 
- private:
   struct Impl;
+  /// Engine-internal state; for the engine's own sources only.
+  Impl& Internal() { return *impl_; }
+
+ private:
+  bool Halted() const;
+  void EndPhase();
+  void Compact();
+  std::filesystem::path ScenePath(const std::string& name, std::string& why) const;
+  bool Stage(const std::string& name, std::vector<Object*>& objects, std::string& error);
+  bool LoadNow(const std::string& name);
+  void RunPendingLoads();
+  void RunStarts();
+  template <class Fn>
+  void ForEachRunning(Fn fn);
+  void FixedStep();
+  void DispatchContacts();
+  bool ButtonGate(Object* o) const;
+  void DispatchButtons();
+  void RunDue();
+  void Animate();
+
   std::unique_ptr<Impl> impl_;
   WorldOptions options_;
   std::uint32_t serial_ = 0;

@@ -3,6 +3,7 @@
 // reads back what is shown, what is heard, what is saved and what is logged.
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,11 @@ namespace zbtest {
 
 struct HarnessOptions {
   std::filesystem::path scenesDir;      ///< default: the repository's scenes/
-  std::filesystem::path soundCatalogue; ///< default: assets/sounds/sounds.json if present
+  /// Test-only scene folders, searched before scenesDir in order (see TestScenes()).
+  std::vector<std::filesystem::path> extraSceneDirs;
+  /// A catalogue file or folder; default: the repository's assets/sounds/ when it holds any
+  /// *.json (then unknown clip names in scenes are load errors).
+  std::filesystem::path soundCatalogue;
   std::filesystem::path settingsFile;   ///< empty = in-memory store
   std::uint64_t seed = 12345;
   std::vector<double> scriptedRandom;   ///< non-empty = a scripted source instead
@@ -33,6 +38,8 @@ class Harness {
   bool Open(const std::string& scene);
   /// One frame of the fixed frame time.
   void Step();
+  /// `n` frames.
+  void Steps(int n) { for (int i = 0; i < n; ++i) Step(); }
   /// Frames until `seconds` of game time have passed (rounded to whole frames).
   void Advance(double seconds);
   /// Steps until the scene is `scene` or `maxSeconds` pass; true if reached.
@@ -74,9 +81,13 @@ class Harness {
   int CountLog(const std::string& line);
   bool QuitCalled() { return world_->QuitRequested(); }
 
+  /// A world point in screen pixels, through the camera.
+  eng::Vec2 ToScreen(eng::Vec2 world);
+
  private:
   HarnessOptions options_;
   std::unique_ptr<eng::World> world_;
+  std::shared_ptr<eng::World*> sink_;
 };
 
 }  // namespace zbtest

@@ -1,0 +1,54 @@
+// zibrondo: the window by default; --headless runs the same engine without one.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Headless.h"
+
+#if defined(ZB_HAVE_SDL) && __has_include("engine/sdl/Desktop.h")
+#include "engine/sdl/Desktop.h"
+#define ZB_DESKTOP_SHELL 1
+#endif
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  zb::app::Options opt;
+  std::string error;
+  if (!zb::app::ParseArgs(args, opt, error)) {
+    std::fprintf(stderr, "zibrondo: %s\n%s", error.c_str(), zb::app::Usage());
+    return 2;
+  }
+  if (opt.help) {
+    std::fputs(zb::app::Usage(), stdout);
+    return 0;
+  }
+  std::filesystem::path data;
+  if (!zb::app::FindData(data, error)) {
+    std::fprintf(stderr, "zibrondo: %s\n", error.c_str());
+    return 2;
+  }
+  if (opt.headless) return zb::app::RunHeadless(opt, data);
+#ifdef ZB_DESKTOP_SHELL
+  auto world = zb::app::MakeWorld(opt, data, false);
+  if (!world->SceneExists(opt.scene)) {
+    std::fprintf(stderr, "zibrondo: scene \"%s\" does not exist (no %s)\n", opt.scene.c_str(),
+                 (data / "scenes" / (opt.scene + ".json")).c_str());
+    return 2;
+  }
+  if (!world->OpenScene(opt.scene)) {
+    std::fprintf(stderr, "zibrondo: scene \"%s\" could not be loaded (see the engine line above)\n", opt.scene.c_str());
+    return 1;
+  }
+  eng::sdl::DesktopOptions d;
+  d.fullscreen = opt.fullscreen;
+  d.assetsDir = data / "assets";
+  return eng::sdl::RunDesktop(*world, d);
+#else
+  std::fprintf(stderr,
+               "zibrondo: this build has no desktop window (SDL2 was not found when it was built); "
+               "run it with --headless\n");
+  return 2;
+#endif
+}

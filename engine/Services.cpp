@@ -1,0 +1,334 @@
+#include "engine/Services.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace eng {
+
+// ---- camera ---------------------------------------------------------------------------
+
+float Camera::PixelsPerUnit() const {
+  return std::min(float(width_) / kViewWidth, float(height_) / kViewHeight);
+}
+
+Vec2 Camera::ViewOrigin() const {
+  float ppu = PixelsPerUnit();
+  return {(float(width_) - kViewWidth * ppu) * 0.5f, (float(height_) - kViewHeight * ppu) * 0.5f};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 s) const {
+  float ppu = PixelsPerUnit();
+  Vec2 o = ViewOrigin();
+  return {(s.x - o.x) / ppu - kViewWidth * 0.5f, kViewHeight * 0.5f - (s.y - o.y) / ppu};
+}
+
+Vec2 Camera::WorldToScreen(Vec2 w) const {
+  float ppu = PixelsPerUnit();
+  Vec2 o = ViewOrigin();
+  return {o.x + (w.x + kViewWidth * 0.5f) * ppu, o.y + (kViewHeight * 0.5f - w.y) * ppu};
+}
+
+// ---- input ----------------------------------------------------------------------------
+
+void Input::FeedTouchDown(Vec2 s) { events_.push_back({Event::Down, s}); }
+void Input::FeedTouchMove(Vec2 s) { events_.push_back({Event::Move, s}); }
+void Input::FeedTouchUp(Vec2 s) { events_.push_back({Event::Up, s}); }
+void Input::FeedTouchCancel() { events_.push_back({Event::Cancel, lastPos_}); }
+void Input::FeedSpace() { spaceQueued_ = true; }
+void Input::FeedExtraFinger(bool down) {
+  if (down) ++extraFingers_;
+  else if (extraFingers_ > 0) --extraFingers_;
+}
+
+void Input::Sample() {
+  spaceDown_ = spaceQueued_;
+  spaceQueued_ = false;
+
+  bool present = false;
+  if (endPending_) {
+    // Down and up both came between two frames: began was reported last frame, now ended.
+    endPending_ = false;
+    down_ = false;
+    touch_ = {lastPos_, pendingPhase_};
+    present = true;
+  } else if (!down_) {
+    // Wait for a press; stray moves and releases of no press are dropped.
+    while (!events_.empty() && events_.front().kind != Event::Down) events_.pop_front();
+    if (!events_.empty()) {
+      Event d = events_.front();
+      events_.pop_front();
+      down_ = true;
+      lastPos_ = d.pos;
+      touch_ = {d.pos, TouchPhase::Began};
+      present = true;
+      // A release already queued behind this press (a quick tap) is kept for the next frame.
+      std::size_t i = 0;
+      while (i < events_.size() && events_[i].kind == Event::Move) ++i;
+      if (i < events_.size() && (events_[i].kind == Event::Up || events_[i].kind == Event::Cancel)) {
+        if (events_[i].kind == Event::Up) lastPos_ = events_[i].pos;
+        pendingPhase_ = events_[i].kind == Event::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+        endPending_ = true;
+        events_.erase(events_.begin(), events_.begin() + std::ptrdiff_t(i + 1));
+      }
+    }
+  } else {
+    Vec2 pos = lastPos_;
+    bool moved = false;
+    present = true;
+    touch_ = {pos, TouchPhase::Stationary};
+    while (!events_.empty()) {
+      Event e = events_.front();
+      if (e.kind == Event::Down) {  // a press while pressed: treat as a move there
+        events_.pop_front();
+        moved = moved || !(e.pos == pos);
+        pos = e.pos;
+        continue;
+      }
+      events_.pop_front();
+      if (e.kind == Event::Move) {
+        moved = moved || !(e.pos == pos);
+        pos = e.pos;
+        continue;
+      }
+      down_ = false;
+      if (e.kind == Event::Up) {
+        pos = e.pos;
+        touch_ = {pos, TouchPhase::Ended};
+      } else {
+        touch_ = {pos, TouchPhase::Canceled};
+      }
+      break;
+    }
+    lastPos_ = pos;
+    if (down_) touch_ = {pos, moved ? TouchPhase::Moved : TouchPhase::Stationary};
+  }
+  touchCount_ = present ? 1 + extraFingers_ : 0;
+}
+
+// ---- settings -------------------------------------------------------------------------
+
+int SettingsStore::GetInt(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? 0 : it->second;
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+
+void SettingsStore::DeleteKey(const std::string& key) { values_.erase(key); }
+
+namespace {
+
+// Keys that the line format cannot hold; they are kept in memory only.
+bool StorableKey(const std::string& k) {
+  return !k.empty() && k.find_first_of("=\n\r") == std::string::npos;
+}
+
+bool ParseInt(std::string_view s, int& out) {
+  if (s.empty()) return false;
+  long long v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return false;
+  if (v < INT_MIN || v > INT_MAX) return false;
+  out = int(v);
+  return true;
+}
+
+std::string Timestamp() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+}  // namespace
+
+FileSettingsStore::FileSettingsStore(std::filesystem::path path, std::function<void(const std::string&)> report)
+    : path_(std::move(path)), report_(std::move(report)) {
+  if (!report_) report_ = [](const std::string& m) { std::fprintf(stderr, "engine: %s\n", m.c_str()); };
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return;
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    report_("settings file " + path_.string() + " cannot be read; going on in memory and leaving it untouched");
+    failed_ = true;
+    return;
+  }
+  std::map<std::string, int> read;
+  std::string line, problem;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    auto eq = line.find('=');
+    int v = 0;
+    if (eq == std::string::npos || eq == 0 || !ParseInt(std::string_view(line).substr(eq + 1), v)) {
+      problem = "line " + std::to_string(lineNo) + " is not key=integer";
+      break;
+    }
+    read[line.substr(0, eq)] = v;
+  }
+  if (problem.empty() && in.bad()) problem = "read error";
+  if (problem.empty()) {
+    values_ = std::move(read);
+    return;
+  }
+  // Never overwrite what cannot be parsed: move it aside and start from defaults.
+  std::filesystem::path aside = path_.string() + ".corrupt-" + Timestamp();
+  for (int n = 1; std::filesystem::exists(aside, ec); ++n)
+    aside = path_.string() + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+  std::filesystem::rename(path_, aside, ec);
+  if (ec) {
+    report_("settings file " + path_.string() + " is corrupt (" + problem + ") and cannot be moved aside (" +
+            ec.message() + "); starting from defaults in memory, the file is left untouched");
+    failed_ = true;
+    return;
+  }
+  report_("settings file " + path_.string() + " is corrupt (" + problem + "); kept aside as " + aside.string() +
+          "; starting from defaults");
+}
+
+void FileSettingsStore::SetInt(const std::string& key, int value) {
+  SettingsStore::SetInt(key, value);
+  if (!StorableKey(key)) {
+    report_("settings key \"" + key + "\" cannot be stored in the settings file; kept in memory only");
+    return;
+  }
+  Flush();
+}
+
+void FileSettingsStore::DeleteKey(const std::string& key) {
+  bool had = values_.count(key) != 0;
+  SettingsStore::DeleteKey(key);
+  if (had && StorableKey(key)) Flush();
+}
+
+std::filesystem::path FileSettingsStore::DefaultPath(const std::string& appName) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::filesystem::path(xdg) / appName / "settings";
+  const char* home = std::getenv("HOME");
+  std::filesystem::path base = (home && *home) ? std::filesystem::path(home) : std::filesystem::current_path();
+  return base / ".local" / "share" / appName / "settings";
+}
+
+void FileSettingsStore::Flush() {
+  if (failed_) return;
+  std::string text;
+  for (auto& [k, v] : values_)
+    if (StorableKey(k)) text += k + "=" + std::to_string(v) + "\n";
+
+  auto fail = [&](const std::string& what) {
+    failed_ = true;
+    report_("settings file " + path_.string() + " cannot be written (" + what + "); going on in memory");
+  };
+  std::error_code ec;
+  std::filesystem::path dir = path_.parent_path();
+  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+  if (ec) return fail(ec.message());
+  std::string tmp = path_.string() + ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(std::strerror(errno));
+  const char* p = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::string why = std::strerror(errno);
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return fail(why);
+    }
+    p += n;
+    left -= std::size_t(n);
+  }
+  if (::fsync(fd) != 0) {
+    std::string why = std::strerror(errno);
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return fail(why);
+  }
+  ::close(fd);
+  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+    std::string why = std::strerror(errno);
+    ::unlink(tmp.c_str());
+    return fail(why);
+  }
+  // Make the rename itself durable.
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+// ---- random ---------------------------------------------------------------------------
+
+SeededRandom::SeededRandom() : gen_(std::random_device{}() ^ (std::uint64_t(std::random_device{}()) << 32)) {}
+
+double SeededRandom::Next() { return double(gen_() >> 11) * 0x1.0p-53; }
+
+double ScriptedRandom::Next() {
+  if (at_ >= values_.size())
+    throw std::runtime_error("scripted random source ran out after " + std::to_string(values_.size()) + " values");
+  return values_[at_++];
+}
+
+int Random::Range(int a, int b) {
+  if (b <= a) return a;
+  double r = source_->Next();
+  long long span = (long long)b - a;
+  long long k = (long long)std::floor(r * double(span));
+  if (k < 0) k = 0;
+  if (k >= span) k = span - 1;
+  return int(a + k);
+}
+
+float Random::Range(float a, float b) { return a + Value() * (b - a); }
+
+float Random::Value() {
+  double r = source_->Next();
+  if (r < 0) r = 0;
+  if (r > 1) r = 1;
+  return float(r);
+}
+
+// ---- log ------------------------------------------------------------------------------
+
+void Log::Game(std::string_view line) {
+  if (capture) game_.emplace_back(line);
+  if (echo) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+}
+
+void Log::Engine(std::string_view line) {
+  if (capture) engine_.emplace_back(line);
+  if (echo) {
+    std::string s = "engine: ";
+    s.append(line);
+    s += '\n';
+    std::fflush(stdout);
+    std::fwrite(s.data(), 1, s.size(), stderr);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,96 @@
+#pragma once
+// Internal to the engine: the world's private state, shared by World.cpp and Scene.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Physics.h"
+#include "engine/Registry.h"
+#include "engine/World.h"
+
+namespace eng {
+
+/// A template: its object data inside the shared templates table of its scene file.
+struct TemplateData {
+  std::string name;
+  std::string file;
+  std::shared_ptr<const nlohmann::json> templates;  ///< the file's whole "templates" object
+  const nlohmann::json* object = nullptr;             ///< points into *templates
+};
+
+/// One entry of the timed queue: a routine step, a repeating call or a delayed destroy.
+struct TimedEntry {
+  enum Kind { Routine, Repeat, DestroyLater } kind = Routine;
+  std::int64_t due = 0;
+  std::uint64_t seq = 0;     ///< start order, breaks ties
+  std::int64_t frame = 0;    ///< frame it was started in; runs only in a later frame
+  ObjectId owner{};          ///< the owner's object (the target, for a delayed destroy)
+  Behaviour* script = nullptr;
+  const RoutineSpec* routine = nullptr;
+  const std::function<void(Behaviour&)>* method = nullptr;
+  std::int64_t start = 0, delay = 0, period = 0, k = 0;
+};
+
+struct World::Impl {
+  struct Slot {
+    std::unique_ptr<Object> obj;
+    std::uint32_t gen = 1;
+    bool live = false;
+  };
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> freeSlots;
+  std::vector<Object*> order;  ///< live objects, creation order (may hold nullptr until compacted)
+  std::vector<Object*> destroyQueue;
+  std::vector<TimedEntry> queue;
+  std::uint64_t nextSeq = 1, nextSerial = 1;
+  std::unique_ptr<Physics> physics;
+  std::size_t notStarted = 0;  ///< scripts on live objects that have not started
+  bool inLoad = false;         ///< inside a load's created/start pass: requests chain
+  bool checkClips = false;
+  ObjectId pressed{};
+
+  /// A new object, not yet live (staged for a load or an instantiate).
+  Object* NewObject(World& w, const std::string& name, Object* parent);
+  void Commit(const std::vector<Object*>& objs);
+  void Discard(const std::vector<Object*>& objs);
+};
+
+struct ObjectAccess {
+  static void SetId(Object& o, ObjectId id, std::uint64_t serial) { o.id_ = id; o.serial_ = serial; }
+  static void SetPersistentFlag(Object& o, bool p) { o.persistent_ = p; }
+  static void SetDestroying(Object& o) { o.destroying_ = true; }
+  static bool OwnPersistentFlag(const Object& o) { return o.persistent_; }
+  static void Detach(Object& o) {
+    if (o.parent_) {
+      auto& sib = o.parent_->children_;
+      for (auto it = sib.begin(); it != sib.end(); ++it)
+        if (*it == &o) { sib.erase(it); break; }
+      o.parent_ = nullptr;
+    }
+  }
+  static std::vector<std::unique_ptr<Behaviour>>& Scripts(Object& o) { return o.scripts_; }
+};
+
+struct BehaviourAccess {
+  static void Init(Behaviour& b, Object& o, const ClassInfo* info) { b.object_ = &o; b.info_ = info; }
+  static bool& Started(Behaviour& b) { return b.started_; }
+  static bool& Awoken(Behaviour& b) { return b.awoken_; }
+  static const ClassInfo* Info(const Behaviour& b) { return b.info_; }
+};
+
+/// Result of building objects from scene data.
+struct BuildResult {
+  std::vector<Object*> objects;  ///< every created object, parents first, file order
+  std::vector<std::string> errors;
+};
+
+/// Builds (staged, not live) the roots of a scene file, validating everything; templates
+/// are built once for validation and thrown away. `file` names the file in messages.
+BuildResult BuildScene(World& w, const nlohmann::json& doc, const std::string& file);
+/// Builds one template instance (staged).
+BuildResult BuildTemplate(World& w, const TemplateData& t);
+
+}  // namespace eng

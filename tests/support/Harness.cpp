@@ -1,0 +1,145 @@
+#include "tests/support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zbtest {
+
+namespace {
+std::filesystem::path Repo() { return std::filesystem::path(ZB_SOURCE_DIR); }
+
+bool HasJson(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return false;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().extension() == ".json") return true;
+  return false;
+}
+}  // namespace
+
+std::filesystem::path TestScenes(const std::string& subdir) {
+  return std::filesystem::path(ZB_TEST_DIR) / subdir;
+}
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+  eng::WorldOptions wo;
+  wo.scenesDir = options_.scenesDir.empty() ? Repo() / "scenes" : options_.scenesDir;
+  wo.extraSceneDirs = options_.extraSceneDirs;
+  if (!options_.soundCatalogue.empty()) wo.soundCatalogue = options_.soundCatalogue;
+  else if (HasJson(Repo() / "assets" / "sounds")) wo.soundCatalogue = Repo() / "assets" / "sounds";
+  // Diagnostics of the store go to the world's engine channel once the world exists.
+  auto early = std::make_shared<std::vector<std::string>>();
+  auto sink = std::make_shared<eng::World*>(nullptr);
+  if (!options_.settingsFile.empty())
+    wo.settings = std::make_unique<eng::FileSettingsStore>(options_.settingsFile, [early, sink](const std::string& m) {
+      if (*sink) (*sink)->GetLog().Engine(m);
+      else early->push_back(m);
+    });
+  if (!options_.scriptedRandom.empty()) wo.random = std::make_unique<eng::ScriptedRandom>(options_.scriptedRandom);
+  else wo.random = std::make_unique<eng::SeededRandom>(options_.seed);
+  world_ = std::make_unique<eng::World>(std::move(wo));
+  *sink = world_.get();
+  sink_ = sink;
+  for (auto& m : *early) world_->GetLog().Engine(m);
+}
+
+Harness::~Harness() {
+  if (sink_) *sink_ = nullptr;
+}
+
+bool Harness::Open(const std::string& scene) {
+  bool ok = world_->OpenScene(scene);
+  if (!ok) {
+    std::string why = EngineLog().empty() ? "" : EngineLog().back();
+    ADD_FAILURE() << "scene \"" << scene << "\" did not load: " << why;
+  }
+  return ok;
+}
+
+void Harness::Step() { world_->Frame(options_.frame); }
+
+void Harness::Advance(double seconds) {
+  long long frames = std::llround(seconds / options_.frame);
+  for (long long i = 0; i < frames && !world_->QuitRequested(); ++i) Step();
+}
+
+bool Harness::WaitForScene(const std::string& scene, double maxSeconds) {
+  long long frames = std::llround(maxSeconds / options_.frame);
+  for (long long i = 0; i <= frames; ++i) {
+    if (world_->SceneName() == scene) return true;
+    if (i < frames) Step();
+  }
+  return world_->SceneName() == scene;
+}
+
+eng::Vec2 Harness::ToScreen(eng::Vec2 world) { return world_->GetCamera().WorldToScreen(world); }
+
+void Harness::Tap(const std::string& objectName) {
+  eng::Object* o = world_->Find(objectName);
+  if (!o) {
+    ADD_FAILURE() << "tap: no object named \"" << objectName << "\"";
+    return;
+  }
+  if (!o->GetButton()) {
+    ADD_FAILURE() << "tap: object \"" << objectName << "\" has no button";
+    return;
+  }
+  eng::Vec2 at = ToScreen(o->Position());
+  world_->GetInput().FeedTouchDown(at);
+  Step();
+  world_->GetInput().FeedTouchUp(at);
+  Step();
+}
+
+void Harness::TouchDown(eng::Vec2 world) {
+  world_->GetInput().FeedTouchDown(ToScreen(world));
+  Step();
+}
+
+void Harness::TouchMove(eng::Vec2 world) {
+  world_->GetInput().FeedTouchMove(ToScreen(world));
+  Step();
+}
+
+void Harness::TouchUp(eng::Vec2 world) {
+  world_->GetInput().FeedTouchUp(ToScreen(world));
+  Step();
+}
+
+void Harness::Drag(eng::Vec2 from, eng::Vec2 to, int steps) {
+  TouchDown(from);
+  if (steps < 1) steps = 1;
+  for (int i = 1; i <= steps; ++i) {
+    float t = float(i) / float(steps);
+    TouchMove(from + (to - from) * t);
+  }
+  TouchUp(to);
+}
+
+void Harness::SecondFinger(bool down) { world_->GetInput().FeedExtraFinger(down); }
+
+void Harness::PressSpace() {
+  world_->GetInput().FeedSpace();
+  Step();
+}
+
+eng::Object& Harness::Get(const std::string& name) {
+  eng::Object* o = world_->Find(name);
+  if (!o) {
+    ADD_FAILURE() << "no object named \"" << name << "\" in scene \"" << world_->SceneName() << "\"";
+    throw std::runtime_error("no object named " + name);
+  }
+  return *o;
+}
+
+bool Harness::Shown(const std::string& name) { return Get(name).ActiveInHierarchy(); }
+
+int Harness::CountLog(const std::string& line) {
+  int n = 0;
+  for (auto& l : GameLog())
+    if (l == line) ++n;
+  return n;
+}
+
+}  // namespace zbtest
