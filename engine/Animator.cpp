@@ -291,6 +291,9 @@ void Animator::Tick(double dt, bool running) {
     wasRunning_ = true;
     fresh = true;
   }
+  // With the time scale at 0 the machine stands still: latched triggers wait for the
+  // resume; the pose is still written.
+  if (dt <= 0 && !fresh) return Apply();
   bool entered = TakeTriggered();
   if (!fresh && !entered) stateTime_ += dt;
 
