@@ -260,9 +260,10 @@ const std::string& Animator::CurrentState() const {
   return controller->states[std::size_t(state_ < 0 ? controller->initial : state_)].name;
 }
 
-void Animator::Enter(int state, double time) {
+void Animator::Enter(int state, std::int64_t timeUs) {
   state_ = state;
-  stateTime_ = time;
+  stateUs_ = timeUs;
+  stateTime_ = double(timeUs) * 1e-6;
 }
 
 // One trigger transition per tick, in file order. An any-state transition never re-enters
@@ -293,15 +294,16 @@ void Animator::Tick(double dt, bool running) {
   }
   // With the time scale at 0 the machine stands still: latched triggers wait for the
   // resume; the pose is still written.
-  if (dt <= 0 && !fresh) return Apply();
+  if (dt <= 0 && !fresh) return Apply(state_, stateTime_);
   bool entered = TakeTriggered();
-  if (!fresh && !entered) stateTime_ += dt;
+  if (!fresh && !entered) Enter(state_, stateUs_ + std::llround(dt * 1e6));
 
   // Clip ends, chained, carrying the time past the end into the next state.
   for (std::size_t guard = 0; guard < controller->states.size(); ++guard) {
     const AnimState& st = controller->states[std::size_t(state_)];
     double length = st.clip >= 0 ? controller->clips[std::size_t(st.clip)].length : 0;
-    if ((st.clip >= 0 && controller->clips[std::size_t(st.clip)].loop) || stateTime_ < length) break;
+    std::int64_t lengthUs = std::llround(length * 1e6);
+    if ((st.clip >= 0 && controller->clips[std::size_t(st.clip)].loop) || stateUs_ < lengthUs) break;
     const AnimTransition* exit = nullptr;
     for (const AnimTransition& t : controller->transitions)
       if (t.from == state_ && t.trigger.empty()) {
@@ -309,16 +311,19 @@ void Animator::Tick(double dt, bool running) {
         break;
       }
     if (!exit) break;
-    Enter(exit->to, stateTime_ - length);
+    // The clip's last pose lands even when the next state writes nothing (a walker
+    // stopping at its station).
+    Apply(state_, length);
+    Enter(exit->to, stateUs_ - lengthUs);
   }
-  Apply();
+  Apply(state_, stateTime_);
 }
 
-void Animator::Apply() {
-  const AnimState& st = controller->states[std::size_t(state_)];
+void Animator::Apply(int state, double time) {
+  const AnimState& st = controller->states[std::size_t(state)];
   if (st.clip < 0) return;
   const AnimClip& clip = controller->clips[std::size_t(st.clip)];
-  double t = clip.loop ? std::fmod(stateTime_, clip.length) : std::min(stateTime_, clip.length);
+  double t = clip.loop ? std::fmod(time, clip.length) : std::min(time, clip.length);
   Object& self = Owner();
 
   for (const AnimTrack& track : clip.tracks) {

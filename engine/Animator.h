@@ -2,6 +2,7 @@
 // Animation state machines from scene data. Clips animate the animator's own object or
 // named descendants: local position, scale, rotation, colour/alpha, a sprite's visible
 // flag and descendants' active flags (never the animator's own active flag).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -79,11 +80,12 @@ class Animator : public Component {
   void Tick(double dt, bool running);
 
  private:
-  void Apply();
+  void Apply(int state, double time);
   bool TakeTriggered();
-  void Enter(int state, double time);
+  void Enter(int state, std::int64_t timeUs);
   int state_ = -1;
   double stateTime_ = 0;
+  std::int64_t stateUs_ = 0;  // counted in microseconds so clip ends land on exact frames
   bool wasRunning_ = false, holdTime_ = false;
   std::set<std::string> latched_;
   std::set<std::string> missingTargets_;  // reported once each

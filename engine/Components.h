@@ -52,6 +52,9 @@ enum class BodyType { Static, Kinematic, Dynamic };
 
 /// A 2D physics body. Colliders on this object or its descendants (without a body of their
 /// own) move with it. The object's position follows the body after each fixed step.
+/// Box2D makes no contact between a kinematic body and a static or kinematic one: anything
+/// that must touch a static collider (carriers, projectiles) is Dynamic with gravityScale 0
+/// and a set velocity; fast projectiles are bullets. Continuous collision ignores triggers.
 class Body : public Component {
  public:
   ~Body() override;

@@ -1,6 +1,8 @@
 #pragma once
 // The world's 2D physics, on Box2D. Owned by World; scripts reach it through
-// World::OverlapPoint and the Body / BoxCollider parts.
+// World::OverlapPoint and the Body / BoxCollider parts. A collider without a Body at or
+// above its object rides an implicit static body that follows the object. Only dynamic
+// bodies touch static colliders (see Body).
 #include <memory>
 #include <vector>
 
