@@ -10,9 +10,9 @@
 namespace eng {
 
 namespace {
-void Silence(bool& playing, bool& paused, double& position) {
+void Silence(bool& playing, bool& paused, std::int64_t& positionUs) {
   playing = paused = false;
-  position = 0;
+  positionUs = 0;
 }
 }  // namespace
 
@@ -20,11 +20,11 @@ bool AudioSource::IsActiveAndEnabled() const { return enabled && Owner().ActiveI
 
 void AudioSource::SetClip(const AudioClip& clip) {
   clip_ = clip;
-  Silence(playing_, paused_, position_);
+  Silence(playing_, paused_, positionUs_);
 }
 
 void AudioSource::Play() {
-  Silence(playing_, paused_, position_);
+  Silence(playing_, paused_, positionUs_);
   if (!IsActiveAndEnabled() || clip_.empty()) return;
   const SoundCatalogue& sounds = Owner().GetWorld().Sounds();
   if (!sounds.Empty() && !sounds.Has(clip_))
@@ -33,15 +33,15 @@ void AudioSource::Play() {
   ++plays_;
 }
 
-void AudioSource::Stop() { Silence(playing_, paused_, position_); }
+void AudioSource::Stop() { Silence(playing_, paused_, positionUs_); }
 
 void AudioSource::Pause() {
-  if (!IsActiveAndEnabled()) return Silence(playing_, paused_, position_);
+  if (!IsActiveAndEnabled()) return Silence(playing_, paused_, positionUs_);
   if (playing_) paused_ = true;
 }
 
 void AudioSource::UnPause() {
-  if (!IsActiveAndEnabled()) return Silence(playing_, paused_, position_);
+  if (!IsActiveAndEnabled()) return Silence(playing_, paused_, positionUs_);
   paused_ = false;
 }
 
@@ -49,18 +49,18 @@ bool AudioSource::IsPlaying() const { return playing_ && !paused_ && IsActiveAnd
 
 bool AudioSource::IsPaused() const { return playing_ && paused_ && IsActiveAndEnabled(); }
 
-double AudioSource::Position() const { return IsActiveAndEnabled() ? position_ : 0; }
+double AudioSource::Position() const { return IsActiveAndEnabled() ? double(positionUs_) * 1e-6 : 0; }
 
 void AudioSource::Advance(double seconds) {
-  if (!IsActiveAndEnabled()) return Silence(playing_, paused_, position_);
-  if (!playing_ || paused_ || seconds <= 0) return;
-  double length = Owner().GetWorld().Sounds().Length(clip_);
-  position_ += seconds;
-  if (position_ < length) return;
-  if (loop && length > 0) {
-    position_ = std::fmod(position_, length);
+  if (!IsActiveAndEnabled()) return Silence(playing_, paused_, positionUs_);
+  if (!playing_ || paused_ || !(seconds > 0)) return;
+  const std::int64_t lengthUs = std::llround(Owner().GetWorld().Sounds().Length(clip_) * 1e6);
+  positionUs_ += std::llround(seconds * 1e6);
+  if (positionUs_ < lengthUs) return;
+  if (loop && lengthUs > 0) {
+    positionUs_ %= lengthUs;
   } else {
-    Silence(playing_, paused_, position_);  // ended by itself
+    Silence(playing_, paused_, positionUs_);  // ended by itself
   }
 }
 

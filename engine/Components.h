@@ -1,6 +1,7 @@
 #pragma once
 // The built-in parts an object may carry. Each one belongs to exactly one object and
 // lives as long as it; reach it through Object::Get*() or a bound Ref<> field.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,7 +109,7 @@ class AudioSource : public Component {
  private:
   AudioClip clip_;
   bool playing_ = false, paused_ = false;
-  double position_ = 0;
+  std::int64_t positionUs_ = 0;  // microseconds, so a clip ends on the exact frame
   unsigned plays_ = 0;
 };
 
