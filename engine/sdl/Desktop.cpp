@@ -157,6 +157,14 @@ int RunDesktop(World& world, const DesktopOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // The pictures are made at the size they are drawn, so a software renderer keeps up and
+  // spares the GL stack (tens of MiB); ZIBRONDO_RENDERER=accelerated asks for the GPU.
+  const char* rendererEnv = std::getenv("ZIBRONDO_RENDERER");
+  const bool software = !(rendererEnv && std::string(rendererEnv) == "accelerated");
+  if (software) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "engine: cannot open the display: %s\n", SDL_GetError());
     return 1;
@@ -170,8 +178,6 @@ int RunDesktop(World& world, const DesktopOptions& options) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 320, 180);
-  const char* rendererEnv = std::getenv("ZIBRONDO_RENDERER");
-  bool software = rendererEnv && std::string(rendererEnv) == "software";
   SDL_Renderer* renderer =
       software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
