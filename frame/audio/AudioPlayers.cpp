@@ -1,8 +1,21 @@
 #include "frame/audio/AudioPlayers.h"
 
+#include <string>
+
 #include "engine/World.h"
 
 namespace zb {
+
+namespace {
+// Every player drives the one audio source of its own object; without one it would stay
+// silent, so the scene is refused at load instead.
+template <class Player>
+void NeedsAudioSource(eng::ClassDef<Player>& c) {
+  c.Check("audio", [](const Player& p) -> std::string {
+    return p.GetObject().GetAudio() ? "" : "expected an audio source on the player's object, found none";
+  });
+}
+}  // namespace
 
 // ---- effect player ------------------------------------------------------------------
 
@@ -35,7 +48,7 @@ void AudioEffectManager::UnPausaSound() {
   if (auto* source = Source()) source->UnPause();
 }
 
-static void DescribeAudioEffectManager(eng::ClassDef<AudioEffectManager>&) {}
+static void DescribeAudioEffectManager(eng::ClassDef<AudioEffectManager>& c) { NeedsAudioSource(c); }
 [[maybe_unused]] static const bool registeredEffects = eng::RegisterScript<AudioEffectManager>(
     "AudioEffectManager", [] { return std::make_unique<AudioEffectManager>(); }, &DescribeAudioEffectManager);
 
@@ -75,6 +88,7 @@ void SoundManagerScript::UnPausaSound() {
 
 static void DescribeSoundManagerScript(eng::ClassDef<SoundManagerScript>& c) {
   c.Field("volumeSigla", &SoundManagerScript::volumeSigla);
+  NeedsAudioSource(c);
 }
 [[maybe_unused]] static const bool registeredJingles = eng::RegisterScript<SoundManagerScript>(
     "SoundManagerScript", [] { return std::make_unique<SoundManagerScript>(); }, &DescribeSoundManagerScript);
@@ -103,7 +117,9 @@ template class MusicPlayer<ArithmeticMusicTag>;
 template class MusicPlayer<MemoryMusicTag>;
 
 template <class Player>
-static void DescribeMusicPlayer(eng::ClassDef<Player>&) {}
+static void DescribeMusicPlayer(eng::ClassDef<Player>& c) {
+  NeedsAudioSource(c);
+}
 
 template <class Player>
 static bool RegisterMusicPlayer(const char* name) {

@@ -1,8 +1,11 @@
 // The five audio players: per-scene effect and jingle players, and the three persistent
 // music players that keep a single live copy across scene loads.
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "frame/audio/AudioPlayers.h"
 #include "tests/support/Harness.h"
@@ -177,6 +180,24 @@ TEST(AudioPlayers, ArithmeticMusicPauseAndResumeKeepThePlaceAndAreSkippedWithout
   EXPECT_EQ(music.PlayCount(), 1u);
   h.Advance(0.5);
   EXPECT_GT(music.Position(), at);
+}
+
+TEST(AudioPlayers, EveryPlayerOnAnObjectWithoutAnAudioSourceIsRefusedAtLoad) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zb_audio_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  zbtest::HarnessOptions options;
+  options.extraSceneDirs = {dir};
+  for (const char* cls : {"AudioEffectManager", "SoundManagerScript", "AudioManager", "BGSoundScript3", "BGSoundScript"}) {
+    SCOPED_TRACE(cls);
+    zbtest::Harness h(options);
+    const std::string scene = std::string("Muto") + cls;
+    std::ofstream(dir / (scene + ".json"))
+        << R"({"objects": [{"name": "muto", "scripts": [{"class": ")" << cls << R"("}]}]})";
+    const std::string error = h.World().ValidateScene(scene);
+    EXPECT_NE(error.find("muto"), std::string::npos) << error;
+    EXPECT_NE(error.find("audio source"), std::string::npos) << error;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
