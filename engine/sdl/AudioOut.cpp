@@ -20,8 +20,8 @@ AudioOut::AudioOut(const std::filesystem::path& soundsDir, std::function<void(co
     return;
   }
   const char* driver = SDL_GetCurrentAudioDriver();
-  // The dummy and disk drivers have no speaker; mixing for them only burns time.
-  if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) {
+  // The dummy driver has no speaker; mixing for it only burns time.
+  if (!driver || std::strcmp(driver, "dummy") == 0) {
     if (report_) report_(std::string("no audio device (driver ") + (driver ? driver : "none") + "); running silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -73,6 +73,12 @@ Mix_Chunk* AudioOut::Chunk(const std::string& clip) {
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(buf.data(), Uint32(buf.size()));
   chunks_[clip] = chunk;
   return chunk;
+}
+
+int AudioOut::Channel(const AudioSource& source) const {
+  for (auto& v : voices_)
+    if (v.source == &source) return v.channel;
+  return -1;
 }
 
 int AudioOut::FreeChannel() {

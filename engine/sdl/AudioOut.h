@@ -23,8 +23,8 @@ namespace eng::sdl {
 
 class AudioOut {
  public:
-  /// Reads the definitions; opens the device unless the driver is "dummy"/"none" or
-  /// absent. `report` receives diagnostics (without prefix).
+  /// Reads the definitions; opens the device unless there is none or the driver is
+  /// "dummy". `report` receives diagnostics (without prefix).
   AudioOut(const std::filesystem::path& soundsDir, std::function<void(const std::string&)> report);
   ~AudioOut();
   AudioOut(const AudioOut&) = delete;
@@ -36,6 +36,8 @@ class AudioOut {
   /// Something changed on the device side in the last Mirror (a start, stop, pause...).
   bool Changed() const { return changed_; }
   const std::map<std::string, SoundDefinition>& Definitions() const { return defs_; }
+  /// The mixer channel mirroring `source`, or -1 while it has none.
+  int Channel(const AudioSource& source) const;
 
  private:
   struct Voice {

@@ -19,6 +19,7 @@
 #include "engine/sdl/AudioOut.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/TouchMapper.h"
 
 namespace eng::sdl {
 
@@ -60,87 +61,6 @@ bool SaveScreen(SDL_Renderer* r, int w, int h, const fs::path& path) {
   if (ok) fs::rename(tmp, path, ec);
   return ok && !ec;
 }
-
-// Mouse and fingers to the engine's single touch. Only a press made while nothing else
-// is down becomes the touch; anything pressed meanwhile is an ignored extra finger.
-class TouchMapper {
- public:
-  explicit TouchMapper(Input& input) : input_(input) {}
-  void SetScale(float sx, float sy) { sx_ = sx, sy_ = sy; }
-  /// True when the event was input for the game.
-  bool Handle(const SDL_Event& e, int pixelW, int pixelH) {
-    switch (e.type) {
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-        if (Idle()) {
-          primary_ = kMouse;
-          input_.FeedTouchDown(Mouse(e.button.x, e.button.y));
-        } else {
-          extras_.insert(kMouse);
-          input_.FeedExtraFinger(true);
-        }
-        return true;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || primary_ != kMouse) return false;
-        input_.FeedTouchMove(Mouse(e.motion.x, e.motion.y));
-        return true;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-        return Release(kMouse, Mouse(e.button.x, e.button.y));
-      case SDL_FINGERDOWN: {
-        Vec2 p{e.tfinger.x * float(pixelW), e.tfinger.y * float(pixelH)};
-        if (Idle()) {
-          primary_ = e.tfinger.fingerId;
-          input_.FeedTouchDown(p);
-        } else {
-          extras_.insert(e.tfinger.fingerId);
-          input_.FeedExtraFinger(true);
-        }
-        return true;
-      }
-      case SDL_FINGERMOTION:
-        if (primary_ != e.tfinger.fingerId) return false;
-        input_.FeedTouchMove({e.tfinger.x * float(pixelW), e.tfinger.y * float(pixelH)});
-        return true;
-      case SDL_FINGERUP:
-        return Release(e.tfinger.fingerId, {e.tfinger.x * float(pixelW), e.tfinger.y * float(pixelH)});
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym != SDLK_SPACE || e.key.repeat) return false;
-        input_.FeedSpace();
-        return true;
-      case SDL_WINDOWEVENT:
-        if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST || Idle()) return false;
-        // The release may never come: give the touch up as cancelled.
-        if (primary_ != kNone) input_.FeedTouchCancel();
-        for (std::size_t i = 0; i < extras_.size(); ++i) input_.FeedExtraFinger(false);
-        primary_ = kNone;
-        extras_.clear();
-        return true;
-      default: return false;
-    }
-  }
-
- private:
-  static constexpr SDL_FingerID kNone = -1000001, kMouse = -1000002;
-  bool Idle() const { return primary_ == kNone && extras_.empty(); }
-  Vec2 Mouse(int x, int y) const { return {float(x) * sx_, float(y) * sy_}; }
-  bool Release(SDL_FingerID id, Vec2 p) {
-    if (primary_ == id) {
-      primary_ = kNone;
-      input_.FeedTouchUp(p);
-      return true;
-    }
-    if (extras_.erase(id)) {
-      input_.FeedExtraFinger(false);
-      return true;
-    }
-    return false;
-  }
-  Input& input_;
-  SDL_FingerID primary_ = kNone;
-  std::set<SDL_FingerID> extras_;
-  float sx_ = 1, sy_ = 1;
-};
 
 }  // namespace
 
