@@ -1,0 +1,76 @@
+// The two counting scenes as data: every name resolves, and lists the games index by a
+// drawn value are checked when the scene loads.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/PictureCatalogue.h"
+#include "engine/World.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json Leggi(const std::string& scene) {
+  std::ifstream in(fs::path(ZB_SOURCE_DIR) / "scenes" / (scene + ".json"));
+  return nlohmann::json::parse(in);
+}
+
+nlohmann::json& Campi(nlohmann::json& doc, const std::string& cls) {
+  for (auto& o : doc["objects"])
+    if (o.contains("scripts"))
+      for (auto& s : o["scripts"])
+        if (s["class"] == cls) return s["fields"];
+  throw std::runtime_error("no script " + cls);
+}
+
+TEST(CountingScenes, LoadWithEveryPictureAndClipResolved) {
+  eng::PictureCatalogue pictures;
+  EXPECT_EQ(pictures.LoadFolder(fs::path(ZB_SOURCE_DIR) / "assets" / "pictures"), "");
+  eng::WorldOptions wo;
+  wo.scenesDir = fs::path(ZB_SOURCE_DIR) / "scenes";
+  wo.soundCatalogue = fs::path(ZB_SOURCE_DIR) / "assets" / "sounds";
+  wo.pictureExists = [&](const std::string& name) { return pictures.Has(name); };
+  eng::World world(std::move(wo));
+  for (const char* scene : {"Mate0.1.1", "Mate0.2"}) EXPECT_EQ(world.ValidateScene(scene), "") << scene;
+}
+
+TEST(CountingScenes, ListsTooShortForTheDrawnValuesAreLoadErrors) {
+  struct Caso {
+    const char* scene;
+    const char* cls;
+    const char* field;
+    std::size_t keep;
+  };
+  const Caso casi[] = {
+      {"Mate0.1.1", "Mate011", "numeri", 21},      // products reach 25
+      {"Mate0.1.1", "Mate011", "segni", 2},        // three signs
+      {"Mate0.2", "Mate02", "elencoNumeri", 26},   // products reach 30
+      {"Mate0.2", "Mate02", "elencoCornici", 5},   // six frame styles
+      {"Mate0.2", "Mate02", "elencoColori", 5},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("zb_counting_" + std::to_string(::getpid()));
+  for (const auto& c : casi) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.field);
+    fs::create_directories(dir);
+    nlohmann::json doc = Leggi(c.scene);
+    auto& list = Campi(doc, c.cls)[c.field];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(c.keep), list.end());
+    std::ofstream(dir / (std::string(c.scene) + ".json")) << doc.dump(1);
+
+    zbtest::HarnessOptions o;
+    o.extraSceneDirs = {dir};
+    zbtest::Harness h(o);
+    const std::string why = h.World().ValidateScene(c.scene);
+    EXPECT_NE(why.find(c.field), std::string::npos) << why;
+    EXPECT_NE(why.find(c.scene), std::string::npos) << why;
+    fs::remove_all(dir);
+  }
+}
+
+}  // namespace
