@@ -666,7 +666,8 @@ BuildResult BuildScene(World& w, const json& doc, const std::string& file) {
   Builder b(w, file, templates);
   for (auto& r : roots) b.BuildObject(r, nullptr);
   b.Finish();
-  out = std::move(b.result_);
+  out.objects = std::move(b.result_.objects);
+  for (auto& e : b.result_.errors) out.errors.push_back(std::move(e));
   // Each template is built once to check it, then thrown away.
   for (auto& [name, obj] : templates->items()) {
     Builder t(w, file, templates);

@@ -108,11 +108,12 @@ void World::Impl::Discard(const std::vector<Object*>& objs) {
   for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
     Object* o = *it;
     ObjectAccess::Detach(*o);
-    Slot& s = slots[o->Id().index];
+    std::uint32_t index = o->Id().index;
+    Slot& s = slots[index];
     s.obj.reset();
     s.live = false;
     ++s.gen;
-    freeSlots.push_back(o->Id().index);
+    freeSlots.push_back(index);
   }
 }
 

@@ -1,0 +1,249 @@
+// Scene files: binding every field kind, templates, and validation before anything changes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/engine/Probes.h"
+
+using probes::Count;
+using probes::Events;
+using probes::IndexOf;
+
+namespace {
+
+class Kinds : public eng::Behaviour {
+ public:
+  int count = 1;
+  float speed = 1;
+  bool flag = false;
+  std::string label, pic, clip;
+  eng::Color tint;
+  eng::Vec2 where;
+  std::vector<int> numbers{1};
+  std::vector<eng::Color> tints;
+  eng::Ref<eng::Object> target;
+  std::vector<eng::Ref<eng::Object>> targets;
+  eng::Ref<eng::Animator> anim;
+  std::vector<eng::Ref<eng::Text>> texts;
+  eng::Ref<Probe> peer;
+  eng::Template puff;
+  std::vector<eng::Template> puffs;
+  int untouched = 40;
+};
+
+/// A template child pointing back at its own root.
+class Linked : public eng::Behaviour {
+ public:
+  eng::Ref<eng::Object> root;
+  void Awake() override { probes::Events().push_back(std::string("linked ") + (root ? "bound" : "none")); }
+};
+
+}  // namespace
+
+ZB_SCRIPT(Kinds, c) {
+  c.Field("count", &Kinds::count)
+      .Field("speed", &Kinds::speed)
+      .Field("flag", &Kinds::flag)
+      .Field("label", &Kinds::label)
+      .Field("tint", &Kinds::tint)
+      .Field("where", &Kinds::where)
+      .Field("pic", &Kinds::pic, eng::AsPicture{})
+      .Field("clip", &Kinds::clip, eng::AsClip{})
+      .Field("numbers", &Kinds::numbers)
+      .Field("tints", &Kinds::tints)
+      .Field("target", &Kinds::target)
+      .Field("targets", &Kinds::targets)
+      .Field("anim", &Kinds::anim)
+      .Field("texts", &Kinds::texts)
+      .Field("peer", &Kinds::peer)
+      .Field("puff", &Kinds::puff)
+      .Field("puffs", &Kinds::puffs)
+      .Field("untouched", &Kinds::untouched)
+      .Length("numbers", 1, 5)
+      .Within("numbers", 0, 10)
+      .Positive("speed")
+      .Triggers("anim", {"vai"});
+}
+ZB_SCRIPT(Linked, c) { c.Field("root", &Linked::root); }
+
+namespace {
+
+nlohmann::json FieldsScene() {
+  std::ifstream in(zbtest::TestScenes("engine/scenes/Fields.json"));
+  return nlohmann::json::parse(in);
+}
+
+struct Scenes : ::testing::Test {
+  void SetUp() override {
+    Events().clear();
+    dir = std::filesystem::temp_directory_path() / ("zb_scene_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  zbtest::HarnessOptions Options() {
+    auto o = probes::EngineScenes();
+    o.extraSceneDirs = {dir};
+    return o;
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / (name + ".json")) << text;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(Scenes, EveryFieldKindBindsFromTheFile) {
+  zbtest::Harness h(probes::EngineScenes());
+  ASSERT_TRUE(h.Open("Fields"));
+  Kinds& k = h.Script<Kinds>("holder");
+  EXPECT_EQ(k.count, 7);
+  EXPECT_EQ(k.speed, 2.5f);
+  EXPECT_TRUE(k.flag);
+  EXPECT_EQ(k.label, "ciao  ");  // byte-exact
+  EXPECT_EQ(k.tint, (eng::Color{1, 0, 0, 128 / 255.0f}));
+  EXPECT_EQ(k.where, (eng::Vec2{1, -2}));
+  EXPECT_EQ(k.pic, "star");
+  EXPECT_EQ(k.clip, "pop");
+  EXPECT_EQ(k.numbers, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(k.tints.size(), 2u);
+  EXPECT_EQ(k.tints[1], (eng::Color{0, 0, 1, 1}));
+  EXPECT_EQ(k.target.get(), &h.Get("box"));
+  ASSERT_EQ(k.targets.size(), 3u);
+  EXPECT_FALSE(k.targets[1]);
+  EXPECT_EQ(k.targets[2].get(), h.Find("hidden"));  // hidden objects bind like any other
+  EXPECT_EQ(k.anim.get(), h.Get("walker").GetAnimator());
+  ASSERT_EQ(k.texts.size(), 1u);
+  EXPECT_EQ(k.texts[0].get()->text, "A");
+  EXPECT_EQ(k.peer.get(), &h.Script<Probe>("peer"));
+  EXPECT_EQ(k.puff.Name(), "Puff");
+  EXPECT_EQ(k.puffs.size(), 2u);
+  EXPECT_EQ(k.untouched, 40);  // left out: keeps the class default
+  EXPECT_EQ(h.Get("box").GetSprite()->sortingOrder, 2);
+  EXPECT_EQ(h.Find("Puff"), nullptr);  // templates are not objects of the scene
+  EXPECT_TRUE(h.EngineLog().empty()) << h.EngineLog().front();
+}
+
+TEST_F(Scenes, AnInstanceIsCreatedInsideInstantiateAndStartsAtTheNextStartPoint) {
+  zbtest::Harness h(probes::EngineScenes());
+  ASSERT_TRUE(h.Open("Fields"));
+  Kinds& k = h.Script<Kinds>("holder");
+  h.World().GetTime().SetTimeScale(0);  // works while paused too
+  Events().clear();
+  eng::Ref<eng::Object> a = k.Instantiate(k.puff, {2, 3});
+  EXPECT_EQ(Count("awake puff"), 1);
+  EXPECT_EQ(Count("linked bound"), 1);
+  EXPECT_EQ(Count("start puff"), 0);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a.get()->Position(), (eng::Vec2{2, 3}));
+  EXPECT_FLOAT_EQ(a.get()->Rotation(), 30);  // the template's own rotation when none is given
+  eng::Ref<eng::Object> b = k.Instantiate(k.puff, {0, 0}, 90.0f);
+  EXPECT_FLOAT_EQ(b.get()->Rotation(), 90);
+  // Each copy's bindings point inside that copy.
+  EXPECT_EQ(a.get()->FindChild("tip")->GetScript<Linked>()->root.get(), a.get());
+  EXPECT_EQ(b.get()->FindChild("tip")->GetScript<Linked>()->root.get(), b.get());
+  h.Step();
+  EXPECT_EQ(Count("start puff"), 2);
+}
+
+TEST_F(Scenes, BadDataIsRejectedWithFileObjectClassAndFieldAndTheSceneIsKept) {
+  using nlohmann::json;
+  struct Case {
+    const char* what;
+    std::string pointer;  // where to change the valid scene; "" = replace the whole text
+    json value;           // null with erase = remove the key
+    bool erase;
+    std::vector<std::string> says;
+  };
+  const std::vector<Case> cases = {
+      {"unknown class", "/objects/5/scripts/0/class", "Nobody", false, {"\"peer\"", "\"Nobody\"", "unknown class"}},
+      {"unknown field", "/objects/0/scripts/0/fields/cuont", 1, false, {"\"holder\"", "\"Kinds\"", "\"cuont\"", "unknown field"}},
+      {"missing required", "/objects/0/scripts/0/fields/target", nullptr, true, {"\"holder\"", "\"Kinds\"", "\"target\"", "required"}},
+      {"wrong type", "/objects/0/scripts/0/fields/count", "seven", false, {"\"count\"", "expected an integer", "seven"}},
+      {"unknown object", "/objects/0/scripts/0/fields/target", "nobody", false, {"\"target\"", "\"nobody\""}},
+      {"missing part", "/objects/0/scripts/0/fields/anim", "box", false, {"\"anim\"", "animator", "\"box\""}},
+      {"missing script", "/objects/0/scripts/0/fields/peer", "box", false, {"\"peer\"", "\"box\""}},
+      {"list too short", "/objects/0/scripts/0/fields/numbers", json::array(), false, {"\"numbers\"", "1 to 5", "found 0"}},
+      {"out of range", "/objects/0/scripts/0/fields/numbers", json::array({1, 11}), false, {"\"numbers\"", "0 to 10", "11"}},
+      {"not positive", "/objects/0/scripts/0/fields/speed", 0, false, {"\"speed\"", "above 0"}},
+      {"unknown trigger", "/objects/3/animator/transitions/0/trigger", "via", false, {"\"anim\"", "\"vai\"", "\"walker\""}},
+      {"unknown handler", "/objects/1/button", json({{"onClick", "Nope"}}), false, {"\"box\"", "onClick", "\"Nope\""}},
+      {"unknown clip", "/objects/0/scripts/0/fields/clip", "boom", false, {"\"clip\"", "\"boom\""}},
+      {"unknown template", "/objects/0/scripts/0/fields/puff", "Smoke", false, {"\"puff\"", "\"Smoke\""}},
+      {"misspelt part", "/objects/1/spirte", json::object(), false, {"\"box\"", "\"spirte\""}},
+      {"error in a template", "/templates/Puff/children/0/scripts/0/fields/root", "nowhere", false,
+       {"template \"Puff\"", "\"tip\"", "\"Linked\"", "\"root\"", "\"nowhere\""}},
+      {"bad colour", "/objects/1/sprite/color", json::array({2, 0, 0}), false, {"\"box\"", "sprite.color"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json doc = FieldsScene();
+    if (c.erase) doc.at(json::json_pointer(c.pointer).parent_pointer()).erase(json::json_pointer(c.pointer).back());
+    else doc[json::json_pointer(c.pointer)] = c.value;
+    Write("Broken", doc.dump(2));
+    zbtest::Harness h(Options());
+    ASSERT_TRUE(h.Open("Lifecycle"));
+    std::size_t objects = h.World().Objects().size();
+    std::string err = h.World().ValidateScene("Broken");
+    EXPECT_NE(err.find("Broken.json"), std::string::npos) << err;
+    for (auto& s : c.says) EXPECT_NE(err.find(s), std::string::npos) << "missing " << s << " in: " << err;
+    EXPECT_EQ(h.World().Objects().size(), objects);
+    h.World().LoadScene("Broken");
+    h.Step();
+    EXPECT_EQ(h.Scene(), "Lifecycle");
+    EXPECT_EQ(h.World().Objects().size(), objects);
+    ASSERT_FALSE(h.EngineLog().empty());
+    EXPECT_NE(h.EngineLog().back().find("\"Broken\""), std::string::npos);
+  }
+}
+
+TEST_F(Scenes, ABrokenFileNamesItsLineAndAWrongShapeIsNamed) {
+  struct Case { const char* what; const char* text; const char* says; };
+  for (Case c : {Case{"not json", "{\"objects\": [ {\"name\": \"x\",, } ]}", "not valid JSON"},
+                 Case{"no name", "{\"objects\": [ {\"position\": [0, 0]} ]}", "\"name\""},
+                 Case{"objects not a list", "{\"objects\": {}}", "\"objects\""},
+                 Case{"stray key", "{\"object\": []}", "\"object\""}}) {
+    SCOPED_TRACE(c.what);
+    Write("Broken", c.text);
+    zbtest::Harness h(Options());
+    std::string err = h.World().ValidateScene("Broken");
+    EXPECT_NE(err.find("Broken.json"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+  }
+}
+
+TEST_F(Scenes, PictureNamesAreCheckedWhenTheWorldKnowsThePictures) {
+  eng::WorldOptions o;
+  o.scenesDir = zbtest::TestScenes("engine/scenes");
+  o.pictureExists = [](const std::string& p) { return p == "star"; };
+  {
+    eng::World w(std::move(o));
+    EXPECT_EQ(w.ValidateScene("Fields"), "");
+  }
+  eng::WorldOptions o2;
+  o2.scenesDir = zbtest::TestScenes("engine/scenes");
+  o2.pictureExists = [](const std::string&) { return false; };
+  eng::World w2(std::move(o2));
+  std::string err = w2.ValidateScene("Fields");
+  EXPECT_NE(err.find("\"box\", sprite.picture"), std::string::npos) << err;
+  EXPECT_NE(err.find("\"pic\""), std::string::npos) << err;
+}
+
+TEST_F(Scenes, AHandlerNamedByTwoScriptsNeedsItsTarget) {
+  Write("Twice", R"({"objects": [
+    {"name": "p", "scripts": [{"class": "Probe"}]},
+    {"name": "q", "scripts": [{"class": "Probe"}]},
+    {"name": "b", "button": {"onClick": "Ping"}}]})");
+  Write("Near", R"({"objects": [
+    {"name": "p", "scripts": [{"class": "Probe", "fields": {"id": "far"}}]},
+    {"name": "panel", "scripts": [{"class": "Probe", "fields": {"id": "near"}}],
+     "children": [{"name": "b", "button": {"onClick": "Pong"}}]}]})");
+  zbtest::Harness h(Options());
+  std::string err = h.World().ValidateScene("Twice");
+  EXPECT_NE(err.find("several"), std::string::npos) << err;
+  ASSERT_TRUE(h.Open("Near"));
+  h.Tap("b");
+  EXPECT_EQ(Count("pong near"), 1);  // the ancestor's script wins
+  EXPECT_EQ(Count("pong far"), 0);
+}
+
+}  // namespace
