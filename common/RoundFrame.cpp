@@ -5,7 +5,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/World.h"
-#include "frame/audio/AudioPlayers.h"
 
 namespace zb {
 
@@ -79,20 +78,20 @@ void StepStarDisplay(const eng::Behaviour& self, StarRow stars, int& k, bool& fi
   }
 }
 
-void StartStarSequence(const eng::Ref<eng::Object>& effettoStelle, const eng::AudioClip& win) {
+void StartStarSequence(const FrameAudio& audio, const eng::Ref<eng::Object>& effettoStelle, const eng::AudioClip& win) {
   Mostra(effettoStelle);
-  PauseArithmeticMusic();
-  PlayEffect(win);
+  audio.Pause();
+  audio.Effect(win);
 }
 
-void EndStarSequence(const eng::Ref<eng::Object>& effettoStelle) {
-  ResumeArithmeticMusic();
+void EndStarSequence(const FrameAudio& audio, const eng::Ref<eng::Object>& effettoStelle) {
+  audio.Resume();
   Nascondi(effettoStelle);
 }
 
-void EndOfGameSave(const eng::Behaviour& self, const ServedPath& served, int livelloFinito, int errori,
-                   std::initializer_list<ExtraKey> extra) {
-  ResumeArithmeticMusic();
+void EndOfGameSave(const eng::Behaviour& self, const FrameAudio& audio, const ServedPath& served, int livelloFinito,
+                   int errori, std::initializer_list<ExtraKey> extra) {
+  audio.Resume();
   if (!Replay(livelloFinito)) {
     self.Prefs().SetInt(served.ProgressKey(), served.stationMarker);
     self.Prefs().SetInt(served.ErrorKey(), errori);
@@ -101,9 +100,9 @@ void EndOfGameSave(const eng::Behaviour& self, const ServedPath& served, int liv
   self.LoadScene(served.ReturnMap());
 }
 
-void GoHome(const eng::Behaviour& self, const ServedPath& served) {
+void GoHome(const eng::Behaviour& self, const FrameAudio& audio, const ServedPath& served) {
   self.LoadScene(served.ReturnMap());
-  ResumeArithmeticMusic();
+  audio.Resume();
 }
 
 void StoryObjectRule(const eng::Ref<eng::Object>& corpo, bool servesItsPath, int livelloFinito) {

@@ -54,10 +54,22 @@ void StepStarDisplay(const eng::Behaviour& self, StarRow stars, int& k, bool& fi
 /// Hides every star of the row.
 void HideStars(StarRow stars);
 
+/// The audio the frame needs, handed in by the game (common/ does not see the players in
+/// frame/audio/): `{&PlayEffect, &PauseArithmeticMusic, &ResumeArithmeticMusic}`. A null
+/// hook is skipped.
+struct FrameAudio {
+  void (*playEffect)(const eng::AudioClip&) = nullptr;
+  void (*pauseMusic)() = nullptr;
+  void (*resumeMusic)() = nullptr;
+  void Effect(const eng::AudioClip& clip) const { if (playEffect) playEffect(clip); }
+  void Pause() const { if (pauseMusic) pauseMusic(); }
+  void Resume() const { if (resumeMusic) resumeMusic(); }
+};
+
 /// Star sequence, first half: the effect shown, the arithmetic music paused, `win` played.
-void StartStarSequence(const eng::Ref<eng::Object>& effettoStelle, const eng::AudioClip& win);
+void StartStarSequence(const FrameAudio& audio, const eng::Ref<eng::Object>& effettoStelle, const eng::AudioClip& win);
 /// Second half, after the game's wait: the music resumed, the effect hidden.
-void EndStarSequence(const eng::Ref<eng::Object>& effettoStelle);
+void EndStarSequence(const FrameAudio& audio, const eng::Ref<eng::Object>& effettoStelle);
 
 /// A key some games write beside their marker and tally (only outside replay mode).
 struct ExtraKey {
@@ -70,10 +82,10 @@ inline bool Replay(int livelloFinito) { return livelloFinito == kPathFinished; }
 
 /// End-of-game save: resume the arithmetic music; unless in replay mode write the station
 /// marker, the tally and any extra keys; then load the return map.
-void EndOfGameSave(const eng::Behaviour& self, const ServedPath& served, int livelloFinito, int errori,
-                   std::initializer_list<ExtraKey> extra = {});
+void EndOfGameSave(const eng::Behaviour& self, const FrameAudio& audio, const ServedPath& served, int livelloFinito,
+                   int errori, std::initializer_list<ExtraKey> extra = {});
 /// Home: load the return map and resume the arithmetic music; nothing is written.
-void GoHome(const eng::Behaviour& self, const ServedPath& served);
+void GoHome(const eng::Behaviour& self, const FrameAudio& audio, const ServedPath& served);
 
 /// Story object rule: shown only when the visit serves the path whose station earns it and
 /// that path is not finished.

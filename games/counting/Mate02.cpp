@@ -13,6 +13,10 @@ namespace zb {
 
 eng::Ref<Mate02> Mate02::current;
 
+namespace {
+constexpr FrameAudio kAudio{&PlayEffect, &PauseArithmeticMusic, &ResumeArithmeticMusic};
+}  // namespace
+
 bool Mate02::Difficile() const { return !BelowHard(nLivelloGioco); }
 
 ServedPath Mate02::Servito() const { return Serve(nLivelloGioco, {1, 2}, {3, 4}); }
@@ -269,7 +273,7 @@ void Mate02::AvviaEffettoStelle() {
 }
 
 void Mate02::Next() {
-  EndStarSequence(effettoStelle);
+  EndStarSequence(kAudio, effettoStelle);
   if (fine) FineGioco();
   else Gioca();
 }
@@ -297,9 +301,9 @@ void Mate02::TogliNumeri() {
   for (const auto& t : Tessere()) Nascondi(t);
 }
 
-void Mate02::FineGioco() { EndOfGameSave(*this, Servito(), livelloFinito, errori); }
+void Mate02::FineGioco() { EndOfGameSave(*this, kAudio, Servito(), livelloFinito, errori); }
 
-void Mate02::HomeButton() { GoHome(*this, Servito()); }
+void Mate02::HomeButton() { GoHome(*this, kAudio, Servito()); }
 
 ZB_SCRIPT(Mate02, c) {
   c.Field("effettoStelle", &Mate02::effettoStelle)

@@ -97,7 +97,7 @@ TEST(RoundFrame, EndOfGameSaveWritesOnlyOutsideReplayMode) {
     StarFixture f;
     f.h.SetPref("errori3", 4);
     const zb::ServedPath served = zb::Serve(3, {1, 1}, {3, 3});
-    zb::EndOfGameSave(*f.probe, served, c.livelloFinito, 6, {{"livelloCompletamento", 2}});
+    zb::EndOfGameSave(*f.probe, {}, served, c.livelloFinito, 6, {{"livelloCompletamento", 2}});
     EXPECT_EQ(f.h.HasPref("sequenza2"), c.writes);
     EXPECT_EQ(f.h.Pref("sequenza2"), c.writes ? 5 : 0);
     EXPECT_EQ(f.h.Pref("errori3"), c.writes ? 6 : 4);
