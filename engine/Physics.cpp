@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -59,11 +60,53 @@ struct ColliderEntry {
   b2Fixture* fixture = nullptr;
   b2Body* attached = nullptr;  // the body the fixture lives on
   b2Body* implicit = nullptr;  // own static body when no Body is at or above the object
+  bool flat = false;           // checked, and too thin to build
   Vec2 implicitPos{};
   float implicitRot = 0;
   b2Vec2 corners[4];           // the built shape, in the attached body's frame
+  std::vector<float> signature;  // box and transform chain the shape was last checked for
+  Body::Impl* signatureBody = nullptr;
   std::uint64_t stamp = 0;
 };
+
+// One walk up from a collider's object: whether it is shown, the nearest Body, and a
+// signature of everything its world shape depends on, so an unchanged collider is skipped
+// without any transform arithmetic. A chain too deep to record gives n = 0 (always checked).
+constexpr std::size_t kSignatureMax = 64;
+struct Chain {
+  bool shown = true;
+  Body* body = nullptr;
+  std::size_t n = 0;
+};
+
+Chain Walk(const Object& o, const BoxCollider& c, float* out) {
+  Chain r;
+  std::size_t n = 0;
+  out[n++] = c.size.x;
+  out[n++] = c.size.y;
+  out[n++] = c.offset.x;
+  out[n++] = c.offset.y;
+  for (const Object* p = &o; p; p = p->Parent()) {
+    if (!p->ActiveSelf()) {
+      r.shown = false;
+      return r;
+    }
+    if (!r.body) r.body = p->GetBody();
+    if (n + 5 <= kSignatureMax) {
+      Vec2 lp = p->LocalPosition();
+      Vec3 ls = p->LocalScale();
+      out[n++] = lp.x;
+      out[n++] = lp.y;
+      out[n++] = ls.x;
+      out[n++] = ls.y;
+      out[n++] = p->LocalRotation();
+    } else {
+      n = kSignatureMax + 1;
+    }
+  }
+  r.n = n <= kSignatureMax ? n : 0;
+  return r;
+}
 
 using Pair = std::pair<std::uint64_t, std::uint64_t>;
 
@@ -87,6 +130,9 @@ struct Core {
   std::set<Pair> touching;         // pairs touching after the last step
   std::vector<ContactEvent> events;
   std::uint64_t nextId = 1, stamp = 0;
+  std::vector<ColliderEntry*> order, lastOrder;  // entries in the order the last sync met them
+  std::size_t cursor = 0;
+  bool orderStale = true;
 
   // --- bodies -----------------------------------------------------------------------
 
@@ -221,15 +267,21 @@ struct Core {
     e.implicit = nullptr;
   }
 
-  static Body::Impl* BodyAbove(Object& o) {
-    for (Object* p = &o; p; p = p->Parent())
-      if (Body* b = p->GetBody()) return b->impl;
-    return nullptr;
+  // The entry of a collider: most syncs meet the colliders in the order of the last one.
+  ColliderEntry& EntryFor(Object& o, BoxCollider& c, bool& fresh) {
+    fresh = false;
+    if (!orderStale && cursor < lastOrder.size() && lastOrder[cursor]->collider == &c &&
+        lastOrder[cursor]->object == &o)
+      return *lastOrder[cursor++];
+    auto [it, inserted] = colliders.try_emplace(&c);
+    fresh = inserted;
+    return it->second;
   }
 
   void SyncCollider(Object& o, BoxCollider& c) {
-    auto [it, fresh] = colliders.try_emplace(&c);
-    ColliderEntry& e = it->second;
+    bool fresh;
+    ColliderEntry& e = EntryFor(o, c, fresh);
+    order.push_back(&e);
     if (!fresh && !(e.objectId == o.Id())) {
       // A collider freed without Forget and its address reused: start over.
       RemoveEntry(e);
@@ -244,12 +296,23 @@ struct Core {
     }
     e.stamp = stamp;
 
-    if (!c.enabled || !o.ActiveInHierarchy()) {
+    float sig[kSignatureMax];
+    Chain chain = c.enabled ? Walk(o, c, sig) : Chain{false, nullptr, 0};
+    if (!chain.shown) {
       RemoveFixture(e, false);
+      e.flat = false;
       return;
     }
-
-    Body::Impl* bi = BodyAbove(o);
+    Body::Impl* bi = chain.body ? chain.body->impl : nullptr;
+    const std::size_t n = chain.n;
+    if ((e.fixture || e.flat) && n && bi == e.signatureBody && n == e.signature.size() &&
+        std::memcmp(sig, e.signature.data(), n * sizeof(float)) == 0) {
+      if (e.fixture && e.fixture->IsSensor() != c.isTrigger) e.fixture->SetSensor(c.isTrigger);
+      return;
+    }
+    e.signatureBody = bi;
+    e.signature.assign(sig, sig + n);
+    e.flat = false;
     b2Body* target;
     Vec2 refPos;
     float refRot;
@@ -312,6 +375,7 @@ struct Core {
     if (ex.Length() < b2_linearSlop || ey.Length() < b2_linearSlop || std::fabs(area) < b2_linearSlop * b2_linearSlop ||
         !std::isfinite(area)) {
       DropPairsOf(e.id);  // a flattened box (scale 0) covers nothing
+      e.flat = true;
       return;
     }
     b2Vec2 ccw[4];
@@ -333,17 +397,18 @@ struct Core {
     std::vector<Object*> objs = world.Objects();
     for (Object* o : objs)
       if (Body* b = o->GetBody()) SyncBody(*o, *b);
-    std::size_t seen = 0;
+    order.clear();
+    cursor = 0;
     for (Object* o : objs)
-      if (BoxCollider* c = o->GetCollider()) {
-        SyncCollider(*o, *c);
-        ++seen;
-      }
-    if (seen != colliders.size()) {
+      if (BoxCollider* c = o->GetCollider()) SyncCollider(*o, *c);
+    lastOrder.swap(order);
+    orderStale = false;
+    if (lastOrder.size() != colliders.size()) {
       for (auto it = colliders.begin(); it != colliders.end();) {
         if (it->second.stamp != stamp) {
           RemoveEntry(it->second);
           it = colliders.erase(it);
+          orderStale = true;
         } else {
           ++it;
         }
@@ -462,6 +527,7 @@ struct Core {
       if (it != colliders.end()) {
         RemoveEntry(it->second);
         colliders.erase(it);
+        orderStale = true;
       }
     }
     if (Body* b = o.GetBody())
