@@ -1,0 +1,219 @@
+// What the window shows for the engine state: placement in the letterboxed view, tint,
+// order, mirroring, rotation, hidden and zero-scale parts, dimmed buttons, text.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/PictureCatalogue.h"
+#include "engine/World.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/SceneDrawer.h"
+#include "tests/desktop/DesktopTestSupport.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::Vec2;
+
+TEST(ViewMapping, CameraScreenToWorldExactlyUndoesTheDrawnPlacementWithLetterbox) {
+  struct Size {
+    int w, h;
+  } sizes[] = {{1280, 720}, {1920, 1080}, {1000, 1000}, {3000, 1000}, {801, 601}, {320, 180}};
+  const Vec2 points[] = {{0, 0}, {-8.8f, 4.9f}, {8.8f, -4.9f}, {3.25f, -1.5f}, {-0.01f, 2}};
+  for (const Size& s : sizes) {
+    eng::Camera cam;
+    cam.SetScreen(s.w, s.h);
+    auto m = eng::sdl::ViewMapping::ForScreen(s.w, s.h);
+    // The view keeps 16:9 and touches two opposite edges of the screen.
+    EXPECT_NEAR(m.viewWidth / m.viewHeight, 16.0f / 9.0f, 1e-4) << s.w << "x" << s.h;
+    EXPECT_TRUE(std::abs(m.viewWidth - float(s.w)) < 0.01f || std::abs(m.viewHeight - float(s.h)) < 0.01f);
+    EXPECT_NEAR(m.originX * 2 + m.viewWidth, float(s.w), 0.01f);
+    EXPECT_NEAR(m.originY * 2 + m.viewHeight, float(s.h), 0.01f);
+    for (Vec2 p : points) {
+      Vec2 screen = m.WorldToScreen(p);
+      Vec2 back = cam.ScreenToWorld(screen);
+      EXPECT_NEAR(back.x, p.x, 1e-4) << s.w << "x" << s.h;
+      EXPECT_NEAR(back.y, p.y, 1e-4) << s.w << "x" << s.h;
+      Vec2 engine = cam.WorldToScreen(p);
+      EXPECT_NEAR(engine.x, screen.x, 1e-3);
+      EXPECT_NEAR(engine.y, screen.y, 1e-3);
+    }
+  }
+}
+
+// A world to draw into a 320x180 view (18 px a unit), with pictures of our own.
+class DrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zbtest::StartHeadlessSdl();
+    char tmpl[] = "/tmp/zb-draw-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    fs::create_directories(dir_ / "pictures");
+    std::ofstream(dir_ / "pictures" / "t.json") << R"({"pictures": {
+      "block": {"shape": "rect", "color": "#ffffff", "outline": "none"},
+      "lefthalf": {"shape": "polygon", "color": "#ffffff", "outline": "none",
+                   "points": [[0, 0], [0.5, 0], [0.5, 1], [0, 1]]}}})";
+    ASSERT_EQ(pictures_.LoadFolder(dir_ / "pictures"), "");
+    drawer_ = std::make_unique<eng::sdl::SceneDrawer>(target_.renderer, pictures_, eng::sdl::DefaultFonts());
+  }
+  void TearDown() override {
+    drawer_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  eng::Object& Sprite(const std::string& name, Vec2 pos, eng::Color c, const std::string& pic = "block", int order = 0) {
+    eng::Object& o = world().CreateObject(name);
+    o.SetLocalPosition(pos);
+    auto& s = o.AddSprite();
+    s.picture = pic;
+    s.color = c;
+    s.size = {2, 2};
+    s.sortingOrder = order;
+    return o;
+  }
+  zbtest::Offscreen::Px At(Vec2 world) {
+    Vec2 p = eng::sdl::ViewMapping::ForScreen(target_.surface->w, target_.surface->h).WorldToScreen(world);
+    return target_.At(int(p.x), int(p.y));
+  }
+  void Draw() { drawer_->Draw(world(), target_.surface->w, target_.surface->h); }
+  eng::World& world() { return h_.World(); }
+
+  zbtest::Harness h_;
+  zbtest::Offscreen target_{320, 180};
+  fs::path dir_;
+  eng::PictureCatalogue pictures_;
+  std::unique_ptr<eng::sdl::SceneDrawer> drawer_;
+};
+
+const eng::Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
+
+TEST_F(DrawTest, SpritesAreTintedPlacedAndStackedBySortingOrderThenCreation) {
+  Sprite("red", {-4, 0}, kRed);
+  Sprite("onTop", {0, 0}, kGreen, "block", 5);
+  Sprite("below", {0.5f, 0}, kBlue, "block", 1);  // created later, still under "onTop"
+  Sprite("later", {4, 0}, kBlue);
+  Sprite("laterStill", {4.5f, 0}, kGreen);
+  eng::Object& faint = Sprite("faint", {-4, 3}, {1, 1, 1, 0.5f});
+  (void)faint;
+  Draw();
+  auto red = At({-4, 0});
+  EXPECT_EQ(red.r, 255);
+  EXPECT_EQ(red.g, 0);
+  EXPECT_EQ(At({0.2f, 0}).g, 255);   // higher order wins where they overlap
+  EXPECT_EQ(At({1.2f, 0}).b, 255);   // the rest of the lower one shows
+  EXPECT_EQ(At({4.2f, 0}).g, 255);   // same order: the later one on top
+  EXPECT_NEAR(At({-4, 3}).r, 128, 2);  // half alpha over black
+  EXPECT_EQ(At({-7, -4}).r, 0);        // nothing where nothing is
+}
+
+TEST_F(DrawTest, HiddenInactiveDisabledAndZeroScaleSpritesDrawNothing) {
+  Sprite("hidden", {-6, 0}, kWhite).GetSprite()->visible = false;
+  Sprite("disabled", {-3, 0}, kWhite).GetSprite()->enabled = false;
+  eng::Object& parent = world().CreateObject("parent");
+  eng::Object& child = Sprite("child", {0, 0}, kWhite);
+  child.SetParent(&parent);
+  parent.SetActive(false);
+  Sprite("flat", {3, 0}, kWhite).SetLocalScale({0, 1, 1});
+  Sprite("shown", {6, 0}, kWhite);
+  Draw();
+  for (Vec2 p : {Vec2{-6, 0}, Vec2{-3, 0}, Vec2{0, 0}, Vec2{3, 0}}) EXPECT_EQ(At(p).r, 0) << p.x;
+  EXPECT_EQ(At({6, 0}).r, 255);
+}
+
+TEST_F(DrawTest, NegativeXScaleMirrorsAndRotationTurnsCounterClockwise) {
+  Sprite("plain", {-5, 0}, kWhite, "lefthalf");
+  Sprite("mirrored", {0, 0}, kWhite, "lefthalf").SetLocalScale({-1, 1, 1});
+  Sprite("turned", {5, 0}, kWhite, "lefthalf").SetLocalRotation(90);
+  Draw();
+  EXPECT_EQ(At({-5.5f, 0}).r, 255);
+  EXPECT_EQ(At({-4.5f, 0}).r, 0);
+  EXPECT_EQ(At({-0.5f, 0}).r, 0);
+  EXPECT_EQ(At({0.5f, 0}).r, 255);
+  // A quarter turn to the left carries the left half to the bottom.
+  EXPECT_EQ(At({5, -0.5f}).r, 255);
+  EXPECT_EQ(At({5, 0.5f}).r, 0);
+}
+
+TEST_F(DrawTest, UiIsDrawnOverEverySpriteAndAButtonThatCannotBePressedIsDimmed) {
+  Sprite("high", {0, 0}, kRed, "block", 1000);
+  eng::Object& img = world().CreateObject("img");
+  auto& image = img.AddImage();
+  image.picture = "block";
+  image.color = kGreen;
+  image.size = {1, 1};
+  eng::Object& on = world().CreateObject("on");
+  on.SetLocalPosition({-5, 0});
+  auto& b1 = on.AddButton();
+  b1.picture = "block";
+  b1.size = {2, 2};
+  eng::Object& off = world().CreateObject("off");
+  off.SetLocalPosition({5, 0});
+  auto& b2 = off.AddButton();
+  b2.picture = "block";
+  b2.size = {2, 2};
+  b2.interactable = false;
+  Draw();
+  EXPECT_EQ(At({0, 0}).g, 255);
+  EXPECT_EQ(At({0, 0}).r, 0);
+  EXPECT_EQ(At({-5, 0}).r, 255);
+  EXPECT_NEAR(At({5, 0}).r, 102, 3);  // about 40 %
+}
+
+TEST_F(DrawTest, TheLetterboxStaysBlackAndNothingSpillsIntoIt) {
+  zbtest::Offscreen wide(400, 180);  // 40 px bars left and right
+  eng::sdl::SceneDrawer drawer(wide.renderer, pictures_, eng::sdl::DefaultFonts());
+  Sprite("edge", {8.9f, 0}, kWhite);  // half outside the view
+  drawer.Draw(world(), 400, 180);
+  auto m = eng::sdl::ViewMapping::ForScreen(400, 180);
+  EXPECT_NEAR(m.originX, 40, 0.01);
+  Vec2 inside = m.WorldToScreen({8.7f, 0});
+  EXPECT_EQ(wide.At(int(inside.x), int(inside.y)).r, 255);
+  EXPECT_EQ(wide.At(365, 90).r, 0);
+  EXPECT_EQ(wide.At(395, 90).r, 0);
+}
+
+TEST_F(DrawTest, TextIsDrawnInItsColourAlignedInItsBox) {
+  eng::Object& o = world().CreateObject("label");
+  auto& t = o.AddText();
+  t.text = "MMMM";
+  t.color = kGreen;
+  t.fontSize = 1;
+  t.size = {16, 1.5f};
+  auto inked = [&](float x0, float x1) {
+    auto m = eng::sdl::ViewMapping::ForScreen(320, 180);
+    int n = 0;
+    for (int x = int(m.WorldToScreen({x0, 0}).x); x < int(m.WorldToScreen({x1, 0}).x); ++x)
+      for (int y = 80; y < 100; ++y) n += target_.At(x, y).g > 128 && target_.At(x, y).r < 60;
+    return n;
+  };
+  struct Case {
+    eng::TextAlign align;
+    float x0, x1;
+  } cases[] = {{eng::TextAlign::Left, -8, -4}, {eng::TextAlign::Center, -2, 2}, {eng::TextAlign::Right, 4, 8}};
+  for (const Case& c : cases) {
+    t.align = c.align;
+    Draw();
+    EXPECT_GT(inked(c.x0, c.x1), 30) << int(c.align);
+    for (const Case& other : cases)
+      if (other.align != c.align) {
+        EXPECT_EQ(inked(other.x0, other.x1), 0) << int(c.align);
+      }
+  }
+}
+
+TEST_F(DrawTest, TheDigestChangesWithWhatIsShownAndOnlyThen) {
+  eng::Object& o = Sprite("s", {0, 0}, kWhite);
+  auto d0 = eng::sdl::SceneDrawer::Digest(world(), 320, 180);
+  EXPECT_EQ(eng::sdl::SceneDrawer::Digest(world(), 320, 180), d0);
+  o.GetSprite()->color.a = 0.5f;
+  auto d1 = eng::sdl::SceneDrawer::Digest(world(), 320, 180);
+  EXPECT_NE(d1, d0);
+  o.SetLocalPosition({1, 0});
+  EXPECT_NE(eng::sdl::SceneDrawer::Digest(world(), 320, 180), d1);
+  EXPECT_NE(eng::sdl::SceneDrawer::Digest(world(), 640, 360), eng::sdl::SceneDrawer::Digest(world(), 320, 180));
+}
+
+}  // namespace
