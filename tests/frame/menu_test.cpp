@@ -53,12 +53,13 @@ zb::MenuManager& Menu(zbtest::Harness& h) { return h.Script<zb::MenuManager>("Me
 
 std::string TextOf(zbtest::Harness& h, const std::string& label) { return h.Get(label).GetText()->text; }
 
-// The scene changed to `scene`, or, while that scene is not built yet, the engine said it
-// was asked for it.
+// The scene changed to `scene`, or, while that scene is not built yet, the engine reported
+// the missing scene it was asked for (and the menu stayed, unharmed).
 bool Requested(zbtest::Harness& h, const std::string& scene) {
   if (h.Scene() == scene) return true;
+  if (h.Scene() != "Menu") return false;
   for (const auto& line : h.EngineLog())
-    if (line.find(scene) != std::string::npos) return true;
+    if (line.find("scene \"" + scene + "\" not loaded") != std::string::npos) return true;
   return false;
 }
 
@@ -105,7 +106,7 @@ TEST(Menu, NewGameClearsThePathsKeepsTheChoicesAndStartsTheIntroStory) {
   OpenMenu(h);
 
   h.Tap("_nuovaPartita");
-  EXPECT_TRUE(Requested(h, "Sequenza0"));
+  EXPECT_EQ(h.Scene(), "Sequenza0");
   EXPECT_TRUE(ProgressCleared(h));
   EXPECT_FALSE(h.HasPref(key::liberaTutto));
   EXPECT_EQ(h.Pref(key::lingua), 7);
