@@ -41,6 +41,9 @@ struct Body::Impl {
 
 namespace {
 
+// A NaN or infinite transform would poison Box2D's broad phase; such values are not pushed.
+bool Finite(Vec2 p, float r) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(r); }
+
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); }
 
 b2BodyType ToB2(BodyType t) {
@@ -172,6 +175,7 @@ struct Core {
       bi->object = &o;
       b2BodyDef def;
       def.type = ToB2(body.type);
+      if (!Finite(pos, rot)) pos = {}, rot = 0;
       def.position.Set(pos.x, pos.y);
       def.angle = rot * kDegToRad;
       def.gravityScale = body.gravityScale;
@@ -200,7 +204,7 @@ struct Core {
         bi->shown = shown;
         bi->b->SetEnabled(shown);
       }
-      if (!(pos == bi->pos) || rot != bi->rot) {
+      if ((!(pos == bi->pos) || rot != bi->rot) && Finite(pos, rot)) {
         bi->pos = pos;
         bi->rot = rot;
         bi->b->SetTransform(b2Vec2(pos.x, pos.y), rot * kDegToRad);
@@ -328,6 +332,11 @@ struct Core {
     } else {
       refPos = o.Position();
       refRot = o.Rotation();
+      if (!Finite(refPos, refRot)) {
+        RemoveFixture(e, false);
+        e.flat = false;
+        return;
+      }
       if (!e.implicit) {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -562,12 +571,22 @@ Vec2 Body::Velocity() const {
 }
 
 void Body::SetVelocity(Vec2 v) {
+  if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+    Owner().GetWorld().GetLog().Engine("body on \"" + Owner().Name() + "\": velocity is not a number; ignored");
+    return;
+  }
   // Kept pending until the next sync, so a velocity set before the body reaches Box2D
   // (an instance's Awake) is not lost; reads see it at once.
   pendingVelocity = v;
   velocityDirty = true;
 }
 
-void Body::AddForce(Vec2 f) { pendingForce = pendingForce + f; }
+void Body::AddForce(Vec2 f) {
+  if (!std::isfinite(f.x) || !std::isfinite(f.y)) {
+    Owner().GetWorld().GetLog().Engine("body on \"" + Owner().Name() + "\": force is not a number; ignored");
+    return;
+  }
+  pendingForce = pendingForce + f;
+}
 
 }  // namespace eng

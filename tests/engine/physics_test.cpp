@@ -170,6 +170,26 @@ TEST_F(PhysicsTest, AHiddenBodyStandsStillAndGoesOnWhenShown) {
   EXPECT_NEAR(o.Position().x, 1 + kStep, 1e-3);
 }
 
+TEST_F(PhysicsTest, NotANumberFromCodeIsRefusedAndThePhysicsGoesOn) {
+  const float nan = std::nanf("");
+  Object& ball = w.CreateObject("ball");
+  eng::Body& b = Dynamic(ball, {1, 0});
+  h.Step();
+  b.SetVelocity({nan, 0});
+  b.AddForce({0, nan});
+  EXPECT_EQ(b.Velocity(), (Vec2{1, 0}));
+  ASSERT_GE(h.EngineLog().size(), 2u);
+  EXPECT_NE(h.EngineLog().back().find("ball"), std::string::npos) << h.EngineLog().back();
+
+  Object& tile = Box("tile", {0, 0});
+  tile.SetPosition({nan, 0});
+  EXPECT_EQ(Hit({0, 0}), "");
+  h.Advance(0.2);
+  EXPECT_TRUE(std::isfinite(ball.Position().x));
+  tile.SetPosition({2, 2});
+  EXPECT_EQ(Hit({2, 2}), "tile");
+}
+
 // --- colliders and the point query ----------------------------------------------------
 
 TEST_F(PhysicsTest, PositionsSetByCodeReachTheQueryAtOnceEvenWhilePaused) {
