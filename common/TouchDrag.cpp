@@ -19,6 +19,8 @@ bool Holds(const DragConfig& cfg, eng::Vec2 pos, eng::Vec2 centre) {
   return std::fabs(pos.x - centre.x) <= cfg.tolerance + kEdge && std::fabs(pos.y - centre.y) <= cfg.tolerance + kEdge;
 }
 
+void SnapOnto(eng::Object& own, const DropTarget& target) { own.SetPosition(target.Where()); }
+
 void SetDragOrder(const DragConfig& cfg, eng::Object& own, bool held) {
   if (auto* s = own.GetSprite()) s->sortingOrder = held ? cfg.heldOrder : cfg.restOrder;
   if (cfg.childPicture) {

@@ -64,6 +64,8 @@ bool Holds(const DragConfig& cfg, eng::Vec2 pos, eng::Vec2 centre);
 void ReturnHome(const DragConfig& cfg, const DragMember& m);
 /// Switches the colliders of every member but `m` off (locked) or on.
 void LockSiblings(const DragMember& m, bool locked);
+/// Snaps the own object onto a target's centre (families whose right drop stays put).
+void SnapOnto(eng::Object& own, const DropTarget& target);
 /// Sets the own object's (and its child picture's) sorting orders.
 void SetDragOrder(const DragConfig& cfg, eng::Object& own, bool held);
 
