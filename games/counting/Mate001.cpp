@@ -65,8 +65,7 @@ void DescriviTessera(eng::ClassDef<TesseraMate00>& c) {
       .Field("risultato2", &TesseraMate00::risultato2)
       .Field("risultato3", &TesseraMate00::risultato3)
       .Field("risultato4", &TesseraMate00::risultato4)
-      .Field("risultato5", &TesseraMate00::risultato5)
-      .Method("TornaPosizioneIniziale", &TesseraMate00::TornaPosizioneIniziale);
+      .Field("risultato5", &TesseraMate00::risultato5);
 }
 
 template <class T>

@@ -180,6 +180,7 @@ TEST_P(Mate011Game, SixRoundsWonThroughTheButtonsSaveTheStation) {
   }
   EXPECT_FALSE(h.HasPref(c.otherProgressKey));
   EXPECT_EQ(h.Pref(c.otherErrorKey), 9);
+  for (const auto& line : h.EngineLog()) ADD_FAILURE() << "engine: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -158,6 +158,7 @@ TEST_P(Mate02DragGame, SixRoundsOfNeighboursDraggedHomeSaveTheStation) {
   }
   EXPECT_EQ(h.Pref("errori1"), c.replay ? 2 : 2 + errori);
   EXPECT_FALSE(h.HasPref("sequenza2"));
+  for (const auto& line : h.EngineLog()) ADD_FAILURE() << "engine: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(BelowHard, Mate02DragGame,
@@ -294,6 +295,21 @@ TEST(Mate02Drag, ATileHeldWhenTheRoundEndsComesBackHomeWithItsSiblingsFree) {
   EXPECT_EQ(Valore(v.h, "numeroPrecedente"), m - 1);
 }
 
+TEST(Mate02Drag, TheDebugSwitchesActOnceAsRightDropsOnTheirSlots) {
+  Vicini v;
+  const int n = v.N();
+  v.Gioco().test1 = true;
+  v.h.Step();
+  EXPECT_FALSE(v.Gioco().test1);
+  EXPECT_EQ(Valore(v.h, "numeroPrecedente"), n - 1);
+  EXPECT_TRUE(Domanda(v.h, "numeroSuccessivo"));
+  v.Gioco().test2 = true;
+  v.h.Step();
+  EXPECT_EQ(Valore(v.h, "numeroSuccessivo"), n + 1);
+  v.h.Advance(1.05);
+  EXPECT_EQ(StelleMostrate(v.h), 1) << "both slots filled win the round";
+}
+
 TEST(Mate02Drag, ASeededSourceReplaysTheSameRound) {
   auto tessere = [](std::uint64_t seed) {
     Vicini v(1, seed);
@@ -372,6 +388,7 @@ TEST_P(Mate02ButtonGame, SixProductsPickedByTheirFrameSaveTheSubtractionStation)
   EXPECT_EQ(h.Pref("errori3"), replay ? 1 : 1 + errori);
   EXPECT_FALSE(h.HasPref("sequenza0"));
   EXPECT_EQ(h.Pref("errori1"), 8);
+  for (const auto& line : h.EngineLog()) ADD_FAILURE() << "engine: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hard, Mate02ButtonGame, ::testing::Values(false, true),
