@@ -426,6 +426,13 @@ TEST_F(PhysicsTest, ReEnablingOrReShowingAnOverlappingColliderGivesANewBegin) {
   player.SetActive(true);
   h.Advance(0.2);
   EXPECT_EQ(heard.size(), 3u);
+
+  // Off and on again between two steps, with a query seeing it off in between.
+  disco.GetCollider()->enabled = false;
+  EXPECT_EQ(Hit({0, 0}), "player");
+  disco.GetCollider()->enabled = true;
+  h.Step();
+  EXPECT_EQ(heard.size(), 4u);
 }
 
 TEST_F(PhysicsTest, AColliderWhoseScaleIsAnimatedKeepsItsTouch) {
