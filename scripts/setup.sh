@@ -1,0 +1,57 @@
+#!/bin/bash
+# Sets up a Debian 12 machine for ZIBRONDO and builds it.
+#   scripts/setup.sh play   install, configure, build, start the game
+#   scripts/setup.sh test   install, configure, build, run every test
+# Run as root or as a user who may use sudo (only the package install needs it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Build tools, the engine's libraries, the desktop shell's SDL2 libraries and fonts, the
+# test and benchmark frameworks, and a virtual display for the window tests.
+PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libbox2d-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  fonts-dejavu-core fonts-droid-fallback
+  googletest libgtest-dev libbenchmark-dev
+  xvfb xauth
+)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build build -j8
+}
+
+case "${1:-}" in
+  play)
+    install_packages
+    build -DZB_BENCH=OFF
+    shift
+    exec ./build/zibrondo "$@"
+    ;;
+  test)
+    install_packages
+    build -DZB_BENCH=ON
+    ctest --test-dir build -j8 --output-on-failure
+    ;;
+  install)
+    install_packages
+    ;;
+  *)
+    echo "usage: scripts/setup.sh play|test|install" >&2
+    exit 2
+    ;;
+esac
