@@ -72,6 +72,10 @@ struct Partita {
   double reveal;  // set-up to usable answers
 };
 
+void PrintTo(const Partita& p, std::ostream* os) {
+  *os << "livelloGioco " << p.livelloGioco << (p.replay ? ", replay" : "");
+}
+
 class Mate011Game : public ::testing::TestWithParam<Partita> {};
 
 TEST_P(Mate011Game, SixRoundsWonThroughTheButtonsSaveTheStation) {

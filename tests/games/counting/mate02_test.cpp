@@ -80,6 +80,10 @@ struct PartitaDrag {
   bool replay;
 };
 
+void PrintTo(const PartitaDrag& p, std::ostream* os) {
+  *os << "livelloGioco " << p.livelloGioco << (p.replay ? ", replay" : "");
+}
+
 class Mate02DragGame : public ::testing::TestWithParam<PartitaDrag> {};
 
 TEST_P(Mate02DragGame, SixRoundsOfNeighboursDraggedHomeSaveTheStation) {
