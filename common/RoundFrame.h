@@ -2,7 +2,14 @@
 // The frame every round-based game shares: showing pictures by value, switching round
 // objects and buttons, the star row in its three display forms, the star sequence, the
 // end-of-game save and Home. Controllers keep their own fields (names differ between
-// games) and hand them in.
+// games) and hand them in. A controller on this frame, in outline (Mate011 is the model):
+//   Start     read livelloGioco; Serve(...) picks the path; read its finished flag and
+//             error key; StoryObjectRule; HideStars; first round
+//   round     draws from RandomHelpers.h; MostraFigura(object, numbers, value); reveal
+//             steps as routines started by name, the last one switching the answers on
+//   right     star-delay routine: StartStarSequence, counter + 1, a star display form,
+//             then the restart routine: EndStarSequence, next round or EndOfGameSave
+//   Home      GoHome
 #include <initializer_list>
 #include <span>
 #include <string_view>
