@@ -55,9 +55,14 @@ using StarRow = std::span<const eng::Ref<eng::Object>>;
 /// log line is written and nothing changes.
 void FullStarDisplay(const eng::Behaviour& self, StarRow stars, int k, bool& finished, std::string_view logLine);
 /// Step form: 1..N-1 show star k (earlier ones stay); N shows the last star, sets k back to
-/// 0 and sets `finished`; any other value writes the log line and changes nothing. The
-/// per-frame form is this same call made from Update.
+/// 0 and sets `finished`; any other value writes the log line and changes nothing.
 void StepStarDisplay(const eng::Behaviour& self, StarRow stars, int& k, bool& finished, std::string_view logLine);
+/// Per-frame form: the step form called from Update on every frame, so the log line is
+/// written on every frame while the counter is 0 (before the first star, after the sixth).
+inline void PerFrameStarDisplay(const eng::Behaviour& self, StarRow stars, int& k, bool& finished,
+                                std::string_view logLine) {
+  StepStarDisplay(self, stars, k, finished, logLine);
+}
 /// Hides every star of the row.
 void HideStars(StarRow stars);
 
