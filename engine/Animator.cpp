@@ -139,8 +139,7 @@ bool ParseClip(const std::string& name, const json& j, AnimClip& clip, std::stri
 
 bool Parse(const json& j, AnimatorController& c, std::string& err) {
   if (!j.is_object()) return err = "animator must be an object", false;
-  // "enabled" belongs to the component, read by the scene loader.
-  if (!OnlyKeys(j, {"initial", "states", "transitions", "clips", "enabled"}, "animator", err)) return false;
+  if (!OnlyKeys(j, {"initial", "states", "transitions", "clips"}, "animator", err)) return false;
 
   std::map<std::string, int> clipIndex;
   if (j.contains("clips")) {
