@@ -150,6 +150,7 @@ TEST_P(Mate02DragGame, SixRoundsOfNeighboursDraggedHomeSaveTheStation) {
   }
   EXPECT_TRUE(h.Script<zb::Mate02>("gioco").fine);
   EXPECT_EQ(h.Script<zb::Mate02>("gioco").contatore, 0);
+  EXPECT_EQ(h.CountLog("Contatore = 0"), 0) << "every star step of a game is in range";
 
   h.Advance(1.85);
   EXPECT_EQ(h.Scene(), "Mate0.2");
