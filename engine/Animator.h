@@ -63,12 +63,15 @@ class Animator : public Component {
  public:
   std::shared_ptr<const AnimatorController> controller;
 
-  /// Latches a trigger until a transition consumes it. Unknown names write a diagnostic.
+  /// Latches a trigger until a transition consumes it; setting it again changes nothing
+  /// (an any-state transition never re-enters the running state). Unknown names write a
+  /// diagnostic and latch nothing.
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
   /// Back to the initial state at time 0, latched triggers cleared. Idempotent; the
   /// tick of the same frame writes the pose at time 0.
   void Reset();
+  /// Some transition of the controller uses this trigger.
   bool HasTrigger(const std::string& name) const;
   const std::string& CurrentState() const;
   double StateTime() const { return stateTime_; }
@@ -76,7 +79,9 @@ class Animator : public Component {
 
   /// Engine: advance by scaled seconds and write the animated properties. `running` is
   /// false while the object is hidden or the component off; a restart after that begins
-  /// again in the initial state, keeping latched triggers.
+  /// again in the initial state, keeping latched triggers. Per tick: at most one trigger
+  /// transition (its state is written at time 0), else time advances and clip ends chain
+  /// on. With dt 0 (time scale 0) nothing moves and triggers wait.
   void Tick(double dt, bool running);
 
  private:
