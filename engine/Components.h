@@ -101,7 +101,7 @@ class AudioSource : public Component {
   bool IsActiveAndEnabled() const;
   /// Seconds into the clip (0 once stopped or ended).
   double Position() const;
-  /// Counts `play` requests since creation; lets the shell notice a restart of the same clip.
+  /// Counts plays started since creation; lets the shell notice a restart of the same clip.
   unsigned PlayCount() const { return plays_; }
   /// Advances by real seconds; a non-looping clip ends by itself at its length.
   void Advance(double seconds);
