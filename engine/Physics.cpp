@@ -470,7 +470,7 @@ struct Core {
       ev.colliderB = b->objectId;
       ev.bodyA = BodyObject(*a);
       ev.bodyB = BodyObject(*b);
-      ev.trigger = a->collider->isTrigger || b->collider->isTrigger;
+      ev.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
       events.push_back(ev);
     }
     touching = std::move(now);
