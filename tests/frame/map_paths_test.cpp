@@ -190,8 +190,11 @@ TEST(MapPaths, MixedPathThroughItsStoryScenesToTheFinalPanel) {
     EXPECT_FALSE(h.Shown("ButtonAvanti"));
     h.Advance(0.85);
     EXPECT_EQ(h.Get(leg.walker).GetAnimator()->CurrentState(), leg.trigger);
+    eng::Object& walker = h.Get(leg.walker);
+    const eng::Vec2 next = h.Get(k < 2 ? legs[k + 1].walker : "_astronave33").Position();
     h.Advance(leg.walk - 0.1);
     EXPECT_EQ(h.Scene(), "MenuMate3.1");
+    EXPECT_LT((walker.Position() - next).Length(), 0.01f) << "the ship has reached the station";
     h.Advance(0.2);
     if (*leg.story) {
       EXPECT_EQ(h.Scene(), leg.story);

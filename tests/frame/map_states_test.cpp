@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,33 @@ TEST(MapStates, ReturningWithoutAMarkerShowsTheSameStationAgain) {
   h.Advance(1);
   EXPECT_FALSE(h.Shown("effettoStelle"));
   EXPECT_EQ(h.Pref(zb::key::sequenza), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Starting the addition path again clears only its progress; no control of the map binds
+// it, since on a finished path it would leave the path in replay mode with no way to end.
+TEST(MapStates, RicominciaLivelloStartsTheAdditionPathAgainKeepingFlagAndTally) {
+  Harness h(zbtest::MapOptions());
+  h.SetPref(zb::key::sequenza, 6);
+  h.SetPref(zb::key::errori2, 5);
+  h.SetPref(zb::key::fineLivello1, 2);
+  ASSERT_TRUE(h.Open("MenuMate1.1"));
+  h.Step();
+  h.Script<zb::MenuMate11>("MenuMate11").RicominciaLivello();
+  h.Step();
+  EXPECT_EQ(h.Scene(), "MenuMate1.1");
+  EXPECT_FALSE(h.HasPref(zb::key::sequenza));
+  EXPECT_EQ(h.Pref(zb::key::errori2), 5);
+  EXPECT_EQ(h.Pref(zb::key::fineLivello1), 2);
+  h.Step();
+  EXPECT_TRUE(h.Shown("_astronauta"));
+
+  std::ifstream scene(std::string(ZB_SOURCE_DIR) + "/scenes/MenuMate1.1.json");
+  const std::string data((std::istreambuf_iterator<char>(scene)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(data.find("RicominciaLivello"), std::string::npos);
 }
 
 }  // namespace
