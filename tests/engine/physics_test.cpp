@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Physics.h"
+#include "engine/Registry.h"
 #include "engine/World.h"
 #include "tests/support/Harness.h"
 
@@ -20,6 +21,18 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr double kStep = eng::Time::kFixedStep;
+
+// A scene script that sets its body's velocity at start and logs what it meets, with the
+// other side's tag.
+struct PhysProbe : eng::Behaviour {
+  static inline std::vector<std::string> log;
+  Vec2 velocity{};
+  void Start() override {
+    if (eng::Body* b = GetObject().GetBody()) b->SetVelocity(velocity);
+  }
+  void OnTriggerEnter(Object& other) override { log.push_back(GetObject().Name() + "<" + other.Tag()); }
+  void OnCollisionEnter(Object& other) override { log.push_back(GetObject().Name() + "<" + other.Tag() + "!"); }
+};
 
 zbtest::HarnessOptions OneStepFrames() {
   zbtest::HarnessOptions o;
@@ -484,4 +497,23 @@ TEST_F(PhysicsTest, ADestroyedObjectLeavesThePhysicsWithItsChildColliders) {
   h.Advance(0.5);  // stepping on without the body is fine
 }
 
+TEST(PhysicsScene, ACarrierFromSceneDataFallsIntoTheRemoverAndEverySideHearsIt) {
+  zbtest::HarnessOptions o;
+  o.scenesDir = zbtest::TestScenes("engine/scenes");
+  o.frame = kStep;
+  zbtest::Harness h(o);
+  PhysProbe::log.clear();
+  ASSERT_TRUE(h.Open("phys_carriers"));
+  h.Advance(1.5);
+  EXPECT_TRUE(PhysProbe::log.empty()) << PhysProbe::log.front();
+  EXPECT_NEAR(h.Get("disco").Position().y, 3 - 4 * 1.5, 0.05);
+  h.Advance(0.5);
+  // The earlier-created collider's side hears it first; the carrier's collider object and
+  // its body's object both hear the remover's tag.
+  std::vector<std::string> expected = {"distruggi<Disco", "discoVolante<Distruggi", "disco<Distruggi"};
+  EXPECT_EQ(PhysProbe::log, expected);
+}
+
 }  // namespace
+
+ZB_SCRIPT(PhysProbe, c) { c.Field("velocity", &PhysProbe::velocity); }
