@@ -67,7 +67,7 @@ inline void PerFrameStarDisplay(const eng::Behaviour& self, StarRow stars, int& 
 void HideStars(StarRow stars);
 
 /// The audio the frame needs, handed in by the game (common/ does not see the players in
-/// frame/audio/): `{&PlayEffect, &PauseArithmeticMusic, &ResumeArithmeticMusic}`. A null
+/// frame/audio/): frame/audio/GameAudio.h has the one games use. A null
 /// hook is skipped.
 struct FrameAudio {
   void (*playEffect)(const eng::AudioClip&) = nullptr;

@@ -4,13 +4,13 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "frame/audio/AudioPlayers.h"
+#include "frame/audio/GameAudio.h"
 
 namespace zb {
 
 namespace {
 // Sign pictures in the scene list: less-than, greater-than, equals.
 constexpr int kSegnoMinore = 0, kSegnoMaggiore = 1, kSegnoUguale = 2;
-constexpr FrameAudio kAudio{&PlayEffect, &PauseArithmeticMusic, &ResumeArithmeticMusic};
 }  // namespace
 
 bool Mate011::Difficile() const { return !BelowHard(nLivelloGioco); }
@@ -220,14 +220,14 @@ void Mate011::Sbagliato() { PlayEffect(sbagliato); }
 
 void Mate011::Esatto2() {
   Resetta();
-  StartStarSequence(kAudio, effettoStelle, win);
+  StartStarSequence(kGameAudio, effettoStelle, win);
   contatoreStelle += 1;
   VerificaStelle();
   StartRoutine("Riavvia");
 }
 
 void Mate011::Riavvia() {
-  EndStarSequence(kAudio, effettoStelle);
+  EndStarSequence(kGameAudio, effettoStelle);
   Gioca();
 }
 
@@ -236,9 +236,9 @@ void Mate011::VerificaStelle() {
   FullStarDisplay(*this, stelle, contatoreStelle, finito, "contatoreStelle: Out of Range");
 }
 
-void Mate011::RitornaAlSentiero() { EndOfGameSave(*this, kAudio, Servito(), livelloFinito, errori); }
+void Mate011::RitornaAlSentiero() { EndOfGameSave(*this, kGameAudio, Servito(), livelloFinito, errori); }
 
-void Mate011::HomeButton() { GoHome(*this, kAudio, Servito()); }
+void Mate011::HomeButton() { GoHome(*this, kGameAudio, Servito()); }
 
 ZB_SCRIPT(Mate011, c) {
   c.Field("coppiaOk", &Mate011::coppiaOk, eng::AsClip{}, eng::Required)

@@ -7,6 +7,7 @@
 #include "common/RoundFrame.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
+#include "frame/audio/GameAudio.h"
 #include "games/counting/Mate001.h"
 
 namespace zb {
@@ -14,7 +15,6 @@ namespace zb {
 eng::Ref<Mate02> Mate02::current;
 
 namespace {
-constexpr FrameAudio kAudio{&PlayEffect, &PauseArithmeticMusic, &ResumeArithmeticMusic};
 }  // namespace
 
 bool Mate02::Difficile() const { return !BelowHard(nLivelloGioco); }
@@ -273,7 +273,7 @@ void Mate02::AvviaEffettoStelle() {
 }
 
 void Mate02::Next() {
-  EndStarSequence(kAudio, effettoStelle);
+  EndStarSequence(kGameAudio, effettoStelle);
   if (fine) FineGioco();
   else Gioca();
 }
@@ -301,9 +301,9 @@ void Mate02::TogliNumeri() {
   for (const auto& t : Tessere()) Nascondi(t);
 }
 
-void Mate02::FineGioco() { EndOfGameSave(*this, kAudio, Servito(), livelloFinito, errori); }
+void Mate02::FineGioco() { EndOfGameSave(*this, kGameAudio, Servito(), livelloFinito, errori); }
 
-void Mate02::HomeButton() { GoHome(*this, kAudio, Servito()); }
+void Mate02::HomeButton() { GoHome(*this, kGameAudio, Servito()); }
 
 ZB_SCRIPT(Mate02, c) {
   c.Field("effettoStelle", &Mate02::effettoStelle)
