@@ -293,7 +293,7 @@ void Animator::Tick(double dt, bool running) {
   }
   // With the time scale at 0 the machine stands still: latched triggers wait for the
   // resume; the pose is still written.
-  if (dt <= 0 && !fresh) return Apply(state_, stateTime_);
+  if (dt <= 0) return Apply(state_, stateTime_);
   bool entered = TakeTriggered();
   if (!fresh && !entered) Enter(state_, stateUs_ + std::llround(dt * 1e6));
 
