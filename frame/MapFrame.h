@@ -90,6 +90,7 @@ struct PartiMappa {
   int* nLivelloGioco = nullptr;  ///< none on the mixed path's map
 };
 
+/// Base of the four map controllers: everything but their fields, tables and names.
 class MapFrame : public eng::Behaviour {
  public:
   // Handlers and routine steps shared by every map.
@@ -111,7 +112,8 @@ class MapFrame : public eng::Behaviour {
 
   /// First step of every map's scene start.
   void Prepara() { parti_ = Collega(); }
-  /// Copies the path's finished flag, the language and the error count into the map's fields.
+  /// Copies the difficulty (where the map has it), the path's finished flag, the language and
+  /// the error count into the map's fields.
   void LeggiChiavi(const char* chiaveErrori);
   void NascondiCamminatori();
   /// Station icons by difficulty: elencoPulsanti 0 to 3 below hard, 4 to 7 at hard.
