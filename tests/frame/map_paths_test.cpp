@@ -87,7 +87,7 @@ void WinStation(Harness& h, int errors, const char* backTo) {
   h.Step();
 }
 
-void PlayWholePath(const PathCase& c, int column, int lingua) {
+void PlayWholePath(const PathCase& c, int column, int lingua, const char* complimenti) {
   const int level = kLevels[column];
   SCOPED_TRACE(std::string(c.map) + " at livelloGioco " + std::to_string(level));
   const zb::PathInfo& path = zb::Path(c.path);
@@ -132,6 +132,7 @@ void PlayWholePath(const PathCase& c, int column, int lingua) {
   h.Advance(0.2);
   ASSERT_TRUE(h.Shown("livelloCompletatoPanel"));
   EXPECT_EQ(h.Get("nErrori").GetText()->text, std::to_string(errors));
+  EXPECT_EQ(h.Get("complimenti").GetText()->text, complimenti);
   EXPECT_FALSE(zbtest::MusicPlaying());
   eng::AudioSource* jingle = h.Get("SoundManager").GetAudio();
   EXPECT_TRUE(jingle->IsPlaying());
@@ -147,15 +148,15 @@ void PlayWholePath(const PathCase& c, int column, int lingua) {
 }
 
 TEST(MapPaths, CountingPathEndToEndAtEveryDifficulty) {
-  for (int column = 0; column < 3; ++column) PlayWholePath(kCounting, column, 5);
+  for (int column = 0; column < 3; ++column) PlayWholePath(kCounting, column, 6, "COMPLIMENTOS !!!");
 }
 
 TEST(MapPaths, AdditionPathEndToEndAtEveryDifficulty) {
-  for (int column = 0; column < 3; ++column) PlayWholePath(kAddition, column, 1);
+  for (int column = 0; column < 3; ++column) PlayWholePath(kAddition, column, 1, "CONGRATULATIONS !!!");
 }
 
 TEST(MapPaths, SubtractionPathEndToEndAtEveryDifficulty) {
-  for (int column = 0; column < 3; ++column) PlayWholePath(kSubtraction, column, 7);
+  for (int column = 0; column < 3; ++column) PlayWholePath(kSubtraction, column, 7, "АКСЕССУАРЫ !!!");
 }
 
 // The mixed path passes through its story scenes on the walk and ends with the finale.
