@@ -1,6 +1,7 @@
 // zibrondo: the window by default; --headless runs the same engine without one.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #define ZB_DESKTOP_SHELL 1
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   zb::app::Options opt;
   std::string error;
@@ -51,4 +54,20 @@ int main(int argc, char** argv) {
                "run it with --headless\n");
   return 2;
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A fault in game code must end with a message, not a bare abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "zibrondo: stopped by an internal error: %s\n", e.what());
+  } catch (...) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "zibrondo: stopped by an internal error\n");
+  }
+  return 3;
 }

@@ -375,6 +375,11 @@ bool World::LoadNow(const std::string& name) {
 }
 
 bool World::OpenScene(const std::string& name) {
+  if (impl_->inFrame || impl_->inLoad) {
+    log_.Engine("scene \"" + name + "\" opened from inside a frame: served as a load request at the frame's end");
+    LoadScene(name);
+    return true;
+  }
   pendingLoad_.reset();
   bool ok = LoadNow(name);
   RunPendingLoads();
@@ -562,6 +567,11 @@ void World::Frame(double realSeconds) {
   time_.scaledNowUs_ += scaledUs;
   ++time_.frames_;
   g_lastWorld = this;
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  } inFrame(impl_->inFrame);
 
   // F1
   input_.Sample();
@@ -589,6 +599,7 @@ void World::Frame(double realSeconds) {
   Animate();
   EndPhase();
   // F7
+  impl_->inFrame = false;
   RunPendingLoads();
 }
 

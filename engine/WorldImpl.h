@@ -49,6 +49,7 @@ struct World::Impl {
   std::unique_ptr<Physics> physics;
   std::size_t notStarted = 0;  ///< scripts on live objects that have not started
   bool inLoad = false;         ///< inside a load's created/start pass: requests chain
+  bool inFrame = false;        ///< inside Frame(): an immediate load would pull objects from under it
   bool checkClips = false;
   ObjectId pressed{};
 

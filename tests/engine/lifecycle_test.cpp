@@ -9,6 +9,28 @@ using probes::IndexOf;
 
 namespace {
 
+/// Opens a scene straight from a per-frame call, which must not pull objects from under the frame.
+class Opener : public eng::Behaviour {
+ public:
+  void Update() override { GetWorld().OpenScene("Third"); }
+};
+
+TEST_F(Lifecycle, OpeningASceneInsideAFrameWaitsForTheFramesEnd) {
+  zbtest::Harness h(probes::EngineScenes());
+  ASSERT_TRUE(h.Open("Lifecycle"));
+  h.World().AddScript(h.Get("a"), "Opener");
+  h.Step();  // the opener starts
+  h.Step();  // and opens "Third" from its Update
+  EXPECT_EQ(h.Scene(), "Third");
+  EXPECT_EQ(Count("start d"), 1);
+}
+
+}  // namespace
+
+ZB_SCRIPT(Opener, c) { (void)c; }
+
+namespace {
+
 struct Lifecycle : ::testing::Test {
   void SetUp() override { Events().clear(); }
 };
@@ -143,6 +165,16 @@ TEST_F(Lifecycle, AMissingSceneGivesOneDiagnosticAndKeepsTheCurrentScene) {
   int updates = h.Script<Probe>("a").updates;
   h.Step();
   EXPECT_EQ(h.Script<Probe>("a").updates, updates + 1);
+}
+
+TEST_F(Lifecycle, OpeningASceneInsideAFrameWaitsForTheFramesEnd) {
+  zbtest::Harness h(probes::EngineScenes());
+  ASSERT_TRUE(h.Open("Lifecycle"));
+  h.World().AddScript(h.Get("a"), "Opener");
+  h.Step();  // the opener starts
+  h.Step();  // and opens "Third" from its Update
+  EXPECT_EQ(h.Scene(), "Third");
+  EXPECT_EQ(Count("start d"), 1);
 }
 
 }  // namespace
