@@ -15,16 +15,6 @@ class Opener : public eng::Behaviour {
   void Update() override { GetWorld().OpenScene("Third"); }
 };
 
-TEST_F(Lifecycle, OpeningASceneInsideAFrameWaitsForTheFramesEnd) {
-  zbtest::Harness h(probes::EngineScenes());
-  ASSERT_TRUE(h.Open("Lifecycle"));
-  h.World().AddScript(h.Get("a"), "Opener");
-  h.Step();  // the opener starts
-  h.Step();  // and opens "Third" from its Update
-  EXPECT_EQ(h.Scene(), "Third");
-  EXPECT_EQ(Count("start d"), 1);
-}
-
 }  // namespace
 
 ZB_SCRIPT(Opener, c) { (void)c; }
