@@ -44,12 +44,28 @@ int Bucket(float n) {
   return std::min(2048, (v + step - 1) / step * step);
 }
 
-SDL_Texture* TextureFromRgba(SDL_Renderer* r, const RgbaImage& img) {
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+// Opaque inside: a full-bleed picture whose outermost pixels are only partly covered
+// (rasteriser rounding) gets them filled, so the whole thing can be copied unblended.
+bool AllClear(const Uint8* pixels, int w, int h, int pitch, int alphaByte) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (pixels[y * pitch + x * 4 + alphaByte] != 0) return false;
+  return true;
+}
+
+bool MakeOpaqueIfFull(Uint8* pixels, int w, int h, int pitch, int alphaByte) {
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x)
+      if (pixels[y * pitch + x * 4 + alphaByte] != 255) return false;
+  if (w < 3 || h < 3) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (pixels[y * pitch + x * 4 + alphaByte] != 255) return false;
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (y == 0 || y == h - 1 || x == 0 || x == w - 1) pixels[y * pitch + x * 4 + alphaByte] = 255;
+  return true;
 }
 
 Uint8 Byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -64,6 +80,7 @@ TextureCache::~TextureCache() { Clear(); }
 void TextureCache::Clear() {
   for (auto& [k, e] : entries_) SDL_DestroyTexture(e.texture);
   entries_.clear();
+  opaque_.clear(); clear_.clear();
   bytes_ = 0;
 }
 
@@ -92,6 +109,7 @@ TextureCache::Entry& TextureCache::Store(const std::string& key, SDL_Texture* t,
     for (auto& [used, k] : order) {
       if (bytes_ <= kBudget * 3 / 4) break;
       bytes_ -= entries_[k].bytes;
+      opaque_.erase(entries_[k].texture); clear_.erase(entries_[k].texture);
       SDL_DestroyTexture(entries_[k].texture);
       entries_.erase(k);
     }
@@ -103,6 +121,7 @@ void TextureCache::Evict(std::uint64_t before) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.lastUsed < before) {
       bytes_ -= it->second.bytes;
+      opaque_.erase(it->second.texture); clear_.erase(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {
@@ -123,6 +142,25 @@ void TextureCache::BeginFrame(const std::string& sceneName) {
   }
 }
 
+SDL_Texture* TextureCache::FromSurface(SDL_Surface* s) {
+  if (!s) return nullptr;
+  // The target's own format: copies and blends then take SDL's fast paths.
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* t = argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h)
+                        : nullptr;
+  if (t) {
+    const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+    if (AllClear(static_cast<const Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte)) clear_.insert(t);
+    bool opaque = MakeOpaqueIfFull(static_cast<Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte);
+    SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (opaque) opaque_.insert(t);
+  }
+  if (argb && argb != s) SDL_FreeSurface(argb);
+  SDL_FreeSurface(s);
+  return t;
+}
+
 SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h) {
   if (e.kind == PictureKind::Svg) {
     SDL_RWops* rw = SDL_RWFromFile(e.svg.c_str(), "rb");
@@ -132,16 +170,28 @@ SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h) {
       if (report) report("picture \"" + e.name + "\" (" + e.svg.string() + ") cannot be drawn: " + IMG_GetError());
       return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    if (s->w != w || s->h != h) {
+      // Keeping the SVG's own proportions can leave a pixel or two short of the box;
+      // stretch once here rather than resample on every frame.
+      SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface* conv = exact ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (conv) {
+        SDL_FillRect(exact, nullptr, 0);
+        SDL_SetSurfaceBlendMode(conv, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(conv, nullptr, exact, nullptr);
+        SDL_FreeSurface(conv);
+        SDL_FreeSurface(s);
+        s = exact;
+      } else if (exact) {
+        SDL_FreeSurface(exact);
+      }
+    }
+    return FromSurface(s);
   }
   RgbaImage img;
   RasteriseShape(e, w, h, &img);
-  if (e.label.empty()) return TextureFromRgba(renderer_, img);
   SDL_Surface* shape = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!shape) return TextureFromRgba(renderer_, img);
+  if (!shape) return nullptr;
   for (int y = 0; y < img.height; ++y)
     std::memcpy(static_cast<Uint8*>(shape->pixels) + y * shape->pitch, &img.pixels[std::size_t(y * img.width * 4)],
                 std::size_t(img.width) * 4);
@@ -161,10 +211,7 @@ SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h) {
     SDL_BlitSurface(label, nullptr, shape, &dst);
     SDL_FreeSurface(label);
   }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, shape);
-  SDL_FreeSurface(shape);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+  return FromSurface(shape);
 }
 
 SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h) {
@@ -176,10 +223,17 @@ SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h) {
   }
   // A plain rectangle stays sharp stretched from a tiny texture.
   bool plain = e->kind == PictureKind::Rect && !e->hasOutline && e->label.empty();
-  int bw = plain ? 4 : Bucket(w), bh = plain ? 4 : Bucket(h);
+  // Made at the drawn size, so it is copied without scaling; a picture whose size keeps
+  // changing (a scale animation) goes to coarse sizes instead of a new texture a frame.
+  Churn& churn = churn_[name];
+  bool changing = churn.made >= 3 && frame_ - churn.frame < 30;
+  auto exact = [](float v) { return std::clamp(int(std::lround(v)), 1, 2048); };
+  int bw = plain ? 4 : changing ? Bucket(w) : exact(w), bh = plain ? 4 : changing ? Bucket(h) : exact(h);
   std::string key = name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
   if (Entry* hit = Lookup(key)) return hit->texture;
   if (reported_[key]) return nullptr;
+  churn.made = frame_ - churn.frame < 30 ? churn.made + 1 : 1;
+  churn.frame = frame_;
   SDL_Texture* t = MakePicture(*e, bw, bh);
   if (!t) {
     reported_[key] = true;
@@ -254,13 +308,11 @@ SDL_Texture* TextureCache::Text(const std::string& text, int lineHeight, int box
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(s, nullptr, block, &dst);
       }
-      t = SDL_CreateTextureFromSurface(renderer_, block);
-      SDL_FreeSurface(block);
+      t = FromSurface(block);
     }
   }
   for (auto* s : rendered) SDL_FreeSurface(s);
   if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   *outW = W, *outH = H;
   return Store(key, t, W, H).texture;
 }
@@ -270,14 +322,34 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const PictureCatalogue& picture
 
 void SceneDrawer::Blit(SDL_Texture* t, Vec2 centre, float w, float h, float rotation, bool flipX, bool flipY, Color c,
                        const ViewMapping& m) {
-  if (!t || c.a <= 0) return;
+  if (!t || c.a <= 0 || cache_.Empty(t)) return;
   Vec2 s = m.WorldToScreen(centre);
   SDL_FRect dst{s.x - w / 2, s.y - h / 2, w, h};
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  if (std::abs(float(tw) - w) < 1.5f && std::abs(float(th) - h) < 1.5f) {
+    // Whole pixels at the texture's own size: a plain copy, no resampling.
+    dst = {std::round(dst.x), std::round(dst.y), float(tw), float(th)};
+  }
   SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(t, Byte(c.a));
+  SDL_SetTextureBlendMode(t, c.a >= 1 && cache_.Opaque(t) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // World rotation is counter-clockwise with y up; the screen's is clockwise.
   SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -double(rotation), nullptr, SDL_RendererFlip(flip));
+}
+
+bool SceneDrawer::CoversView(Object& o, const ViewMapping& m, const SDL_Rect& view) {
+  SpriteRenderer* sp = o.GetSprite();
+  if (!sp || !sp->enabled || !sp->visible || sp->picture.empty() || sp->color.a < 1 || o.Rotation() != 0) return false;
+  Vec2 scale = o.WorldScale();
+  float w = std::abs(sp->size.x * scale.x) * m.pixelsPerUnit, h = std::abs(sp->size.y * scale.y) * m.pixelsPerUnit;
+  if (w < 0.5f || h < 0.5f) return false;
+  SDL_Texture* t = cache_.Picture(sp->picture, w, h);
+  if (!t || !cache_.Opaque(t)) return false;
+  Vec2 c = m.WorldToScreen(o.Position());
+  return c.x - w / 2 <= float(view.x) + 0.5f && c.y - h / 2 <= float(view.y) + 0.5f &&
+         c.x + w / 2 >= float(view.x + view.w) - 0.5f && c.y + h / 2 >= float(view.y + view.h) - 0.5f;
 }
 
 void SceneDrawer::DrawSprite(Object& o, const ViewMapping& m) {
@@ -330,13 +402,23 @@ void SceneDrawer::DrawUi(Object& o, const ViewMapping& m) {
 void SceneDrawer::Draw(World& world, int screenWidth, int screenHeight) {
   ViewMapping m = ViewMapping::ForScreen(screenWidth, screenHeight);
   cache_.BeginFrame(world.SceneName());
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_Rect view{int(std::floor(m.originX)), int(std::floor(m.originY)), int(std::ceil(m.viewWidth)),
                 int(std::ceil(m.viewHeight))};
-  SDL_RenderSetClipRect(renderer_, &view);
   std::vector<Object*> list = world.DrawList();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (!list.empty() && CoversView(*list.front(), m, view)) {
+    // Only the letterbox needs clearing; the background paints the rest.
+    SDL_Rect bars[4] = {{0, 0, screenWidth, view.y},
+                        {0, view.y + view.h, screenWidth, screenHeight - view.y - view.h},
+                        {0, view.y, view.x, view.h},
+                        {view.x + view.w, view.y, screenWidth - view.x - view.w, view.h}};
+    for (auto& b : bars)
+      if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+  SDL_RenderSetClipRect(renderer_, &view);
   std::unordered_set<Object*> seen;
   for (Object* o : list)
     if (o->GetSprite() && seen.insert(o).second) DrawSprite(*o, m);

@@ -4,14 +4,16 @@
 // drawn and dropped when a scene no longer uses them.
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Math.h"
 #include "engine/PictureCatalogue.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace eng {
@@ -52,6 +54,10 @@ class TextureCache {
   void BeginFrame(const std::string& sceneName);
   /// Drops everything (e.g. after the window changed size).
   void Clear();
+  /// Every pixel of the texture is opaque (it may then be copied without blending).
+  bool Opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
+  /// Every pixel of the texture is fully transparent (drawing it changes nothing).
+  bool Empty(SDL_Texture* t) const { return clear_.count(t) != 0; }
   std::size_t Bytes() const { return bytes_; }
   std::size_t Count() const { return entries_.size(); }
   std::function<void(const std::string&)> report;
@@ -66,6 +72,8 @@ class TextureCache {
   Entry* Lookup(const std::string& key);
   Entry& Store(const std::string& key, SDL_Texture* t, int w, int h);
   SDL_Texture* MakePicture(const PictureEntry& e, int w, int h);
+  /// Takes `s`; nullptr on failure.
+  SDL_Texture* FromSurface(SDL_Surface* s);
   void Evict(std::uint64_t before);
 
   SDL_Renderer* renderer_;
@@ -73,6 +81,12 @@ class TextureCache {
   FontSet& fonts_;
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, bool> reported_;
+  std::unordered_set<SDL_Texture*> opaque_, clear_;
+  struct Churn {
+    std::uint64_t frame = 0;
+    int made = 0;
+  };
+  std::unordered_map<std::string, Churn> churn_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0, sceneStart_ = 0;
   std::string scene_;
@@ -90,6 +104,8 @@ class SceneDrawer {
 
  private:
   void DrawSprite(Object& o, const ViewMapping& m);
+  /// `o` is drawn first and its opaque sprite covers the whole view.
+  bool CoversView(Object& o, const ViewMapping& m, const SDL_Rect& view);
   void DrawUi(Object& o, const ViewMapping& m);
   void Blit(SDL_Texture* t, Vec2 centre, float w, float h, float rotation, bool flipX, bool flipY, Color c,
             const ViewMapping& m);

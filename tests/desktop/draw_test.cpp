@@ -175,6 +175,22 @@ TEST_F(DrawTest, TheLetterboxStaysBlackAndNothingSpillsIntoIt) {
   EXPECT_EQ(wide.At(395, 90).r, 0);
 }
 
+TEST_F(DrawTest, AFullViewBackgroundPaintsTheViewAndTheBarsAreStillCleared) {
+  zbtest::Offscreen tall(180, 180);  // bars above and below
+  eng::sdl::SceneDrawer drawer(tall.renderer, pictures_, eng::sdl::DefaultFonts());
+  Sprite("bg", {0, 0}, kBlue).GetSprite()->size = {17.8f, 10};
+  Sprite("dot", {0, 0}, kRed);
+  tall.Clear(255, 255, 255, 255);  // what the last frame left
+  drawer.Draw(world(), 180, 180);
+  auto m = eng::sdl::ViewMapping::ForScreen(180, 180);
+  EXPECT_EQ(tall.At(90, 2).r + tall.At(90, 2).b, 0);      // bar above
+  EXPECT_EQ(tall.At(90, 177).r + tall.At(90, 177).b, 0);  // bar below
+  auto left = tall.At(1, int(m.originY) + 5);
+  EXPECT_EQ(left.b, 255);
+  EXPECT_EQ(left.r, 0);
+  EXPECT_EQ(tall.At(90, 90).r, 255);
+}
+
 TEST_F(DrawTest, TextIsDrawnInItsColourAlignedInItsBox) {
   eng::Object& o = world().CreateObject("label");
   auto& t = o.AddText();
