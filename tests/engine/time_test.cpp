@@ -213,4 +213,22 @@ TEST_F(Timing, ADelayedDestroyOfAnObjectAlreadyGoneDoesNothing) {
   EXPECT_EQ(&h.Script<Probe>("q"), &q);
 }
 
+TEST_F(Timing, TheShellMaySleepOnlyWhenNoClipPlaysAndNothingIsLatched) {
+  ASSERT_TRUE(h.Open("Anim"));
+  h.Step();
+  EXPECT_TRUE(h.World().AnimationsRunning());  // the 1 s clip plays
+  h.Advance(1.1);
+  EXPECT_FALSE(h.World().AnimationsRunning());  // ended, no way on without a trigger
+  eng::Animator* a = h.Get("flag").GetAnimator();
+  a->SetTrigger("stop");
+  EXPECT_TRUE(h.World().AnimationsRunning());
+  h.Step();
+  EXPECT_FALSE(h.World().AnimationsRunning());
+  a->SetTrigger("stop");  // latched, but no transition from "Still" takes it
+  EXPECT_FALSE(h.World().AnimationsRunning());
+  h.Get("flag").SetActive(false);
+  a->SetTrigger("again");
+  EXPECT_FALSE(h.World().AnimationsRunning());  // hidden animators do not count
+}
+
 }  // namespace
