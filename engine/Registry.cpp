@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace eng {
@@ -37,9 +38,11 @@ ClassRegistry& ClassRegistry::Global() {
 }
 
 void ClassRegistry::Add(std::unique_ptr<ClassInfo> info) {
-  // A later registration under the same name replaces the earlier one (test doubles).
+  // Two classes under one name would make scenes bind the wrong one: say so loudly.
   for (auto& c : classes_)
     if (c->name == info->name) {
+      std::fprintf(stderr, "engine: script class \"%s\" is registered twice; the later registration is used\n",
+                   info->name.c_str());
       c = std::move(info);
       return;
     }
