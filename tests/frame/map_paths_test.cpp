@@ -140,9 +140,11 @@ void PlayWholePath(const PathCase& c, int column, int lingua, const char* compli
   // The replay buttons wait for the next visit.
   EXPECT_FALSE(h.Get(c.path == 1 ? "fioriButton" : c.path == 2 ? "_pesci" : "_api").GetButton()->enabled);
 
+  // Kept across the load so that the stop can be seen from the hub.
+  h.Get("SoundManager").MarkPersistent();
   h.Tap("livelloSuccessivo");
-  EXPECT_FALSE(jingle->IsPlaying());
   ASSERT_EQ(h.Scene(), "MenuMate");
+  EXPECT_FALSE(jingle->IsPlaying());
   EXPECT_TRUE(zbtest::MusicPlaying());
   EXPECT_TRUE(h.Get(c.hubButton).GetButton()->interactable);
 }
