@@ -33,9 +33,11 @@ class Physics {
   /// One fixed step of `dt` scaled seconds; positions of dynamic/kinematic bodies are
   /// written back to their objects; contact begins are buffered.
   void Step(double dt);
-  /// The buffered begins of the last step(s), in a stable order; clears the buffer.
+  /// The buffered begins of the last step(s), in a stable order; clears the buffer. A pair
+  /// begins once per touching episode (colliderA is the earlier-created one); a collider
+  /// switched off or hidden and back on while overlapping begins again.
   std::vector<ContactEvent> TakeContacts();
-  /// See World::OverlapPoint.
+  /// See World::OverlapPoint. Call Sync() first.
   BoxCollider* OverlapPoint(Vec2 worldPoint);
   /// Drops whatever Box2D holds for `o` (its collider and body); called before removal.
   void Forget(Object& o);
