@@ -130,10 +130,10 @@ void TextureCache::Evict(std::uint64_t before) {
   }
 }
 
-void TextureCache::BeginFrame(const std::string& sceneName) {
+void TextureCache::BeginFrame(const std::string& context) {
   ++frame_;
-  if (sceneName != scene_) {
-    scene_ = sceneName;
+  if (context != scene_) {
+    scene_ = context;
     sceneStart_ = frame_;
     sceneTrimDone_ = false;
   } else if (!sceneTrimDone_ && frame_ > sceneStart_ + 3) {
@@ -225,15 +225,18 @@ SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h) {
   bool plain = e->kind == PictureKind::Rect && !e->hasOutline && e->label.empty();
   // Made at the drawn size, so it is copied without scaling; a picture whose size keeps
   // changing (a scale animation) goes to coarse sizes instead of a new texture a frame.
-  Churn& churn = churn_[name];
-  bool changing = churn.made >= 3 && frame_ - churn.frame < 30;
   auto exact = [](float v) { return std::clamp(int(std::lround(v)), 1, 2048); };
+  Churn& churn = churn_[name];
+  if (exact(w) != churn.w || exact(h) != churn.h) {
+    churn.changes = frame_ - churn.frame < 30 ? churn.changes + 1 : 1;
+    churn.frame = frame_;
+    churn.w = exact(w), churn.h = exact(h);
+  }
+  bool changing = churn.changes >= 3 && frame_ - churn.frame < 30;
   int bw = plain ? 4 : changing ? Bucket(w) : exact(w), bh = plain ? 4 : changing ? Bucket(h) : exact(h);
   std::string key = name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
   if (Entry* hit = Lookup(key)) return hit->texture;
   if (reported_[key]) return nullptr;
-  churn.made = frame_ - churn.frame < 30 ? churn.made + 1 : 1;
-  churn.frame = frame_;
   SDL_Texture* t = MakePicture(*e, bw, bh);
   if (!t) {
     reported_[key] = true;
@@ -401,7 +404,8 @@ void SceneDrawer::DrawUi(Object& o, const ViewMapping& m) {
 
 void SceneDrawer::Draw(World& world, int screenWidth, int screenHeight) {
   ViewMapping m = ViewMapping::ForScreen(screenWidth, screenHeight);
-  cache_.BeginFrame(world.SceneName());
+  // A new scene or a new window size: what is not drawn again soon is dropped.
+  cache_.BeginFrame(world.SceneName() + "@" + std::to_string(screenWidth) + "x" + std::to_string(screenHeight));
   SDL_Rect view{int(std::floor(m.originX)), int(std::floor(m.originY)), int(std::ceil(m.viewWidth)),
                 int(std::ceil(m.viewHeight))};
   std::vector<Object*> list = world.DrawList();

@@ -49,9 +49,9 @@ class TextureCache {
   /// shrunk when a word is still wider), aligned -1 left, 0 centre, 1 right.
   SDL_Texture* Text(const std::string& text, int lineHeight, int boxWidth, int align, int* outW, int* outH);
 
-  /// Marks the start of a frame; textures untouched since the last scene change are
-  /// dropped a few frames into the new scene.
-  void BeginFrame(const std::string& sceneName);
+  /// Marks the start of a frame; textures untouched since `context` (scene and screen
+  /// size) last changed are dropped a few frames later.
+  void BeginFrame(const std::string& context);
   /// Drops everything (e.g. after the window changed size).
   void Clear();
   /// Every pixel of the texture is opaque (it may then be copied without blending).
@@ -82,9 +82,9 @@ class TextureCache {
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, bool> reported_;
   std::unordered_set<SDL_Texture*> opaque_, clear_;
-  struct Churn {
+  struct Churn {  // how often a picture's drawn size changed lately
     std::uint64_t frame = 0;
-    int made = 0;
+    int changes = 0, w = 0, h = 0;
   };
   std::unordered_map<std::string, Churn> churn_;
   std::size_t bytes_ = 0;

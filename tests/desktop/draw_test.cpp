@@ -220,6 +220,31 @@ TEST_F(DrawTest, TextIsDrawnInItsColourAlignedInItsBox) {
   }
 }
 
+TEST_F(DrawTest, TexturesASceneNoLongerDrawsAreFreedSoonAfterTheChange) {
+  eng::sdl::TextureCache cache(target_.renderer, pictures_, eng::sdl::DefaultFonts());
+  cache.BeginFrame("A@320x180");
+  ASSERT_NE(cache.Picture("lefthalf", 40, 40), nullptr);
+  ASSERT_NE(cache.Picture("block", 40, 40), nullptr);
+  std::size_t both = cache.Bytes();
+  for (int frame = 0; frame < 6; ++frame) {
+    cache.BeginFrame("B@320x180");
+    ASSERT_NE(cache.Picture("block", 40, 40), nullptr);
+  }
+  EXPECT_EQ(cache.Count(), 1u);
+  EXPECT_LT(cache.Bytes(), both);
+}
+
+TEST_F(DrawTest, APictureThatKeepsChangingSizeReusesAFewTextures) {
+  eng::sdl::TextureCache cache(target_.renderer, pictures_, eng::sdl::DefaultFonts());
+  cache.BeginFrame("A@320x180");
+  for (int frame = 0; frame < 120; ++frame) {  // a two-second pulse from 60 to 90 px
+    cache.BeginFrame("A@320x180");
+    float size = 60 + 30 * float(frame % 60) / 60;
+    ASSERT_NE(cache.Picture("lefthalf", size, size), nullptr);
+  }
+  EXPECT_LE(cache.Count(), 8u);
+}
+
 TEST_F(DrawTest, TheDigestChangesWithWhatIsShownAndOnlyThen) {
   eng::Object& o = Sprite("s", {0, 0}, kWhite);
   auto d0 = eng::sdl::SceneDrawer::Digest(world(), 320, 180);

@@ -171,8 +171,8 @@ TEST(EndToEnd, TheProgramShowsTheMenuTitleCardUnderXvfbAndEndsCleanly) {
   // Figures for the record (not pass/fail: timing depends on the machine).
   long rss = RssKiB(pid);
   long before = CpuTicks(pid);
-  std::this_thread::sleep_for(3s);
-  double idle = double(CpuTicks(pid) - before) / double(sysconf(_SC_CLK_TCK)) / 3.0 * 100.0;
+  std::this_thread::sleep_for(5s);
+  double idle = double(CpuTicks(pid) - before) / double(sysconf(_SC_CLK_TCK)) / 5.0 * 100.0;
   std::string first = ReadFile(shot.string() + ".first-frame");
   std::printf("[ figures  ] first frame %s ms after start; resident %.1f MiB at the menu; idle %.2f %% of a core\n",
               first.empty() ? "?" : first.substr(0, first.find('\n')).c_str(), double(rss) / 1024.0, idle);
