@@ -50,6 +50,11 @@ TEST_F(SettingsFile, EveryWriteReachesTheFileSortedAndTheNextRunReadsIt) {
     h.SetPref("alfa", -2147483647 - 1);
     h.SetPref("Beta", 2147483647);
     EXPECT_EQ(Read(file), "Beta=2147483647\nalfa=-2147483648\nzeta=3\n");  // at once, before any exit
+    struct stat before{}, after{};
+    ::stat(file.c_str(), &before);
+    h.SetPref("zeta", 4);
+    ::stat(file.c_str(), &after);
+    EXPECT_NE(before.st_ino, after.st_ino) << "a write replaces the file by rename, never rewrites it in place";
     h.World().Settings().DeleteKey("zeta");
     h.World().Settings().DeleteKey("never");
     EXPECT_EQ(Read(file), "Beta=2147483647\nalfa=-2147483648\n");
