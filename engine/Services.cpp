@@ -164,6 +164,11 @@ FileSettingsStore::FileSettingsStore(std::filesystem::path path, std::function<v
   if (!report_) report_ = [](const std::string& m) { std::fprintf(stderr, "engine: %s\n", m.c_str()); };
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
+  if (!std::filesystem::is_regular_file(path_, ec)) {
+    report_("settings path " + path_.string() + " is not a file; going on in memory and leaving it untouched");
+    failed_ = true;
+    return;
+  }
   std::ifstream in(path_, std::ios::binary);
   if (!in) {
     report_("settings file " + path_.string() + " cannot be read; going on in memory and leaving it untouched");

@@ -102,6 +102,16 @@ TEST_F(SettingsFile, AnUnwritableFolderIsReportedOnceAndTheGameGoesOnInMemory) {
   EXPECT_EQ(h.EngineLog().size(), 1u);
 }
 
+TEST_F(SettingsFile, APathThatIsAFolderIsLeftAloneAndTheGameGoesOnInMemory) {
+  std::filesystem::create_directories(file / "inside");
+  zbtest::Harness h(Options());
+  h.SetPref("a", 1);
+  EXPECT_EQ(h.Pref("a"), 1);
+  ASSERT_EQ(h.EngineLog().size(), 1u);
+  EXPECT_NE(h.EngineLog()[0].find(file.string()), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+}
+
 TEST_F(SettingsFile, AFolderThatCannotBeMadeIsReportedOnce) {
   std::ofstream(dir / "blocker") << "a file where a folder should be";
   zbtest::HarnessOptions o;
