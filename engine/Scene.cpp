@@ -1,6 +1,8 @@
 // Building objects from scene data, with every check done before anything goes live.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
@@ -169,13 +171,15 @@ class Builder {
     }
     void Float(const char* key, float& out) {
       if (auto* v = Get(key)) {
-        if (v->is_number() && std::isfinite(v->get<double>())) out = v->get<float>();
+        if (v->is_number() && std::isfinite(v->get<float>())) out = v->get<float>();
         else Bad(key, "a number", *v);
       }
     }
     void Int(const char* key, int& out) {
       if (auto* v = Get(key)) {
-        if (v->is_number_integer()) out = v->get<int>();
+        if (v->is_number_integer() && v->get<long long>() >= INT32_MIN && v->get<long long>() <= INT32_MAX &&
+            !(v->is_number_unsigned() && v->get<unsigned long long>() > INT32_MAX))
+          out = v->get<int>();
         else Bad(key, "an integer", *v);
       }
     }
@@ -225,7 +229,7 @@ class Builder {
     if (auto* s = top.Get("scale")) {
       bool good = s->is_array() && (s->size() == 2 || s->size() == 3);
       Vec3 sc;
-      for (std::size_t i = 0; good && i < s->size(); ++i) good = (*s)[i].is_number() && std::isfinite((*s)[i].get<double>());
+      for (std::size_t i = 0; good && i < s->size(); ++i) good = (*s)[i].is_number() && std::isfinite((*s)[i].get<float>());
       if (good) {
         sc.x = (*s)[0].get<float>();
         sc.y = (*s)[1].get<float>();
@@ -395,11 +399,13 @@ class Builder {
   bool ParseValue(FieldKind kind, const json& v, E& out, std::string& why) {
     if constexpr (std::is_same_v<E, int>) {
       if (!v.is_number_integer()) return why = "expected an integer, found " + Found(v), false;
+      if (v.is_number_unsigned() && v.get<unsigned long long>() > INT32_MAX)
+        return why = "expected a 32-bit integer, found " + Found(v), false;
       long long x = v.get<long long>();
       if (x < INT32_MIN || x > INT32_MAX) return why = "expected a 32-bit integer, found " + Found(v), false;
       out = int(x);
     } else if constexpr (std::is_same_v<E, float>) {
-      if (!v.is_number() || !std::isfinite(v.get<double>())) return why = "expected a number, found " + Found(v), false;
+      if (!v.is_number() || !std::isfinite(v.get<float>())) return why = "expected a number, found " + Found(v), false;
       out = v.get<float>();
     } else if constexpr (std::is_same_v<E, bool>) {
       if (!v.is_boolean()) return why = "expected true or false, found " + Found(v), false;

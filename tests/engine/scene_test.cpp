@@ -159,6 +159,8 @@ TEST_F(Scenes, BadDataIsRejectedWithFileObjectClassAndFieldAndTheSceneIsKept) {
       {"unknown field", "/objects/0/scripts/0/fields/cuont", 1, false, {"\"holder\"", "\"Kinds\"", "\"cuont\"", "unknown field"}},
       {"missing required", "/objects/0/scripts/0/fields/target", nullptr, true, {"\"holder\"", "\"Kinds\"", "\"target\"", "required"}},
       {"wrong type", "/objects/0/scripts/0/fields/count", "seven", false, {"\"count\"", "expected an integer", "seven"}},
+      {"integer too big", "/objects/0/scripts/0/fields/count", 4294967296ull, false, {"\"count\"", "32-bit"}},
+      {"number too big", "/objects/0/scripts/0/fields/speed", 1e300, false, {"\"speed\"", "expected a number"}},
       {"unknown object", "/objects/0/scripts/0/fields/target", "nobody", false, {"\"target\"", "\"nobody\""}},
       {"missing part", "/objects/0/scripts/0/fields/anim", "box", false, {"\"anim\"", "animator", "\"box\""}},
       {"missing script", "/objects/0/scripts/0/fields/peer", "box", false, {"\"peer\"", "\"box\""}},
