@@ -381,8 +381,9 @@ void SceneDrawer::DrawUi(Object& o, const ViewMapping& m) {
   if (Image* img = o.GetImage(); img && img->enabled) picture(img->picture, img->size, img->color);
   if (Text* text = o.GetText(); text && text->enabled && !text->text.empty()) {
     float sx = std::abs(scale.x), sy = std::abs(scale.y);
-    int line = int(std::lround(text->fontSize * sy * m.pixelsPerUnit));
-    float boxW = text->size.x * sx * m.pixelsPerUnit;
+    // Beyond a screen's height a line shows nothing more, only costs memory.
+    int line = int(std::lround(std::min(text->fontSize * sy * m.pixelsPerUnit, 2 * m.viewHeight)));
+    float boxW = std::min(text->size.x * sx * m.pixelsPerUnit, 4 * m.viewWidth);
     if (line <= 0 || boxW < 0.5f) return;
     int align = text->align == TextAlign::Left ? -1 : text->align == TextAlign::Right ? 1 : 0;
     int tw = 0, th = 0;
