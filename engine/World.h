@@ -84,8 +84,9 @@ class World {
   std::uint32_t Serial() const { return serial_; }
 
   // --- scenes -------------------------------------------------------------------------
-  /// Loads a scene now (program start, harness). False, with one diagnostic, when the
-  /// file is missing or invalid; the current scene is kept then.
+  /// Loads a scene now (program start, harness), then any load its starts ask for. False,
+  /// with one diagnostic, when the file is missing or invalid; the current scene is kept
+  /// then. Called from inside a frame it becomes a LoadScene request.
   bool OpenScene(const std::string& name);
   /// Requests a load at the end of the frame. The first request of a frame wins; later
   /// ones are ignored with a diagnostic.
