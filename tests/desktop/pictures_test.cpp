@@ -12,6 +12,7 @@
 #include "engine/Registry.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/ShapeRaster.h"
 #include "tests/desktop/DesktopTestSupport.h"
 
 namespace {
@@ -117,6 +118,41 @@ TEST(PictureCatalogue, ANameDefinedTwiceNamesBothPlacesAndBrokenFilesAreReported
   EXPECT_EQ(c.Find("star")->kind, eng::PictureKind::Star);  // the first definition stays
   EXPECT_TRUE(c.Has("s1"));
   EXPECT_NE(eng::PictureCatalogue().LoadFolder(d.path / "nowhere"), "");
+}
+
+TEST(ShapeRaster, ShapesFillTheirBoxWithTheHouseOutlineAndStayClearOutside) {
+  struct Case {
+    eng::PictureKind kind;
+    bool cornerClear;  // the box's corner lies outside the shape
+    bool topEdgeOutlined;  // the middle of the top edge is on the outline
+  } cases[] = {
+      {eng::PictureKind::Rect, false, true},  {eng::PictureKind::RoundRect, true, true},
+      {eng::PictureKind::Circle, true, true}, {eng::PictureKind::Star, true, false},
+  };
+  const int w = 100, h = 100;
+  for (const Case& c : cases) {
+    eng::PictureEntry e;
+    e.kind = c.kind;
+    e.color = {1, 0, 0, 1};
+    e.outline = {0, 0, 1, 1};
+    eng::sdl::RgbaImage img;
+    eng::sdl::RasteriseShape(e, w, h, &img);
+    auto px = [&](int x, int y) { return &img.pixels[std::size_t((y * w + x) * 4)]; };
+    ASSERT_EQ(img.pixels.size(), std::size_t(w * h * 4));
+    EXPECT_EQ(px(50, 55)[0], 255) << int(c.kind);  // filled in the middle
+    EXPECT_EQ(px(50, 55)[2], 0) << int(c.kind);
+    EXPECT_EQ(px(0, 0)[3] == 0, c.cornerClear) << int(c.kind);
+    if (c.topEdgeOutlined) {
+      EXPECT_EQ(px(50, 1)[2], 255) << int(c.kind);  // about 3 px of outline
+      EXPECT_EQ(px(50, 1)[0], 0) << int(c.kind);
+      EXPECT_EQ(px(50, 5)[0], 255) << int(c.kind);  // and fill right after it
+    }
+  }
+  eng::PictureEntry none;
+  none.hasOutline = false;
+  eng::sdl::RgbaImage img;
+  eng::sdl::RasteriseShape(none, 10, 10, &img);
+  EXPECT_EQ(img.pixels[0], 255);  // white to the very edge
 }
 
 // Every picture a scene file can show: parts' pictures and script fields bound as pictures.
