@@ -178,4 +178,30 @@ TEST(Hierarchy, HidingAParentHidesTheSubtreeAndKeepsTheChildrensFlags) {
   EXPECT_EQ(p.FindChild("k/x"), nullptr);
 }
 
+TEST(DrawOrder, SpritesBySortingOrderThenCreationThenUiInHierarchyOrder) {
+  zbtest::Harness h;
+  eng::World& w = h.World();
+  auto sprite = [&](const char* n, int order, eng::Object* parent = nullptr) -> eng::Object& {
+    eng::Object& o = w.CreateObject(n, parent);
+    o.AddSprite().sortingOrder = order;
+    return o;
+  };
+  eng::Object& back = sprite("back", -1);
+  sprite("a", 2);
+  sprite("b", 0);
+  sprite("c", 2);
+  eng::Object& panel = w.CreateObject("panel");
+  panel.AddPanel();
+  w.CreateObject("label", &panel).AddText();
+  eng::Object& hidden = sprite("hidden", 9);
+  hidden.SetActive(false);
+  w.CreateObject("button").AddButton();
+  back.AddImage();  // a sprite object with a UI part is listed in both passes
+  std::vector<std::string> names;
+  for (eng::Object* o : w.DrawList()) names.push_back(o->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"back", "b", "a", "c", "back", "panel", "label", "button"}));
+  h.Get("a").GetSprite()->sortingOrder = -5;  // changes at run time count at once
+  EXPECT_EQ(w.SpriteDrawList().front()->Name(), "a");
+}
+
 }  // namespace
