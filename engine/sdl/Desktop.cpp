@@ -146,6 +146,10 @@ int RunDesktop(World& world, const DesktopOptions& options) {
       constexpr double kFrame = 1.0 / 60.0;
       auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_QUIT) running = false;
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+          drawer.Cache().Clear();  // the GPU dropped our textures
+          force = true;
+        }
         if (e.type == SDL_WINDOWEVENT) {
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
