@@ -151,6 +151,15 @@ TEST_F(Timing, SeveralRoutinesOfOneNamePendAndAllGoWithTheirOwner) {
   EXPECT_EQ(PingTimes("q").size(), 1u);
 }
 
+TEST_F(Timing, HidingTheOwnerStopsNeitherItsRoutinesNorItsRepeats) {
+  Probe& p = Make("p");
+  p.StartRoutine("Ping");
+  p.Repeat("Ping", 0.6, 10);
+  p.GetObject().SetActive(false);
+  h.Advance(1);
+  EXPECT_EQ(PingTimes("p").size(), 2u);
+}
+
 TEST_F(Timing, TwoRoutinesOfOneNameBothRun) {
   Probe& p = Make("p");
   p.StartRoutine("Ping");
