@@ -149,6 +149,33 @@ eng::Ref<eng::Object> OggettoDi(const eng::Ref<C>& part) {
   return {};
 }
 
+/// Hands the frame the parts and state that every map names alike.
+template <class Mappa>
+void CollegaComuni(Mappa& m, PartiMappa& p) {
+  p.effettoStelle = m.effettoStelle;
+  p.pannello = m.livelloCompletatoPanel;
+  p.complimenti = m.complimenti;
+  p.livello = m.livello;
+  p.completato = m.completato;
+  p.erroriText = m.erroriText;
+  p.nErrori = m.nErrori;
+  p.livelloBonus = &m.livelloBonus;
+  p.livelloFinito = &m.livelloFinito;
+  p.linguaGioco = &m.linguaGioco;
+  p.errori = &m.errori;
+}
+
+/// The same for what the maps of paths 1 to 3 add: background, icons, star sound, difficulty.
+template <class Mappa>
+void CollegaSentiero(Mappa& m, PartiMappa& p) {
+  CollegaComuni(m, p);
+  p.sfondo = m.sfondo;
+  p.elencoPulsanti = &m.elencoPulsanti;
+  p.sfondi = &m.sfondi;
+  p.win = &m.win;
+  p.nLivelloGioco = &m.nLivelloGioco;
+}
+
 /// Registers the handlers and routines every map shares (not the walk routines);
 /// `conPremi` adds the delayed play button, the star effect chain and the delayed panel.
 template <class T>

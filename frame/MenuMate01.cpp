@@ -52,28 +52,13 @@ PartiMappa MenuMate01::Collega() {
   p.pulsante = OggettoDi(buttonAvanti);
   p.animPulsante = _buttonAvanti;
   p.controlloPulsante = buttonAvanti;
-  p.effettoStelle = effettoStelle;
-  p.pannello = livelloCompletatoPanel;
-  p.complimenti = complimenti;
-  p.livello = livello;
-  p.completato = completato;
-  p.erroriText = erroriText;
-  p.nErrori = nErrori;
   p.replay = {{fioriButton, fioriImage},
               {interrogativoButton, interrogativoImage},
               {bambiniButton, bambiniImage},
               {personeButton, personeImage}};
   p.icone = {fioriImage, interrogativoImage, bambiniImage, personeImage};
-  p.sfondo = sfondo;
-  p.elencoPulsanti = &elencoPulsanti;
-  p.sfondi = &sfondi;
-  p.win = &win;
-  p.livelloBonus = &livelloBonus;
   p.copia = &nSequenza0;
-  p.livelloFinito = &livelloFinito;
-  p.linguaGioco = &linguaGioco;
-  p.errori = &errori;
-  p.nLivelloGioco = &nLivelloGioco;
+  CollegaSentiero(*this, p);
   return p;
 }
 

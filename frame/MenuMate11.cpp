@@ -60,25 +60,10 @@ PartiMappa MenuMate11::Collega() {
   p.premi = {{scarponi, "Scarponi"}, {guantoDX, "GuantoDX"}, {guantoSN, "GuantoSN"}, {casco, "Casco"}, {tuta, "Tuta"}};
   p.pulsante = ButtonAvanti;
   p.animPulsante = buttonAvanti;
-  p.effettoStelle = effettoStelle;
-  p.pannello = livelloCompletatoPanel;
-  p.complimenti = complimenti;
-  p.livello = livello;
-  p.completato = completato;
-  p.erroriText = erroriText;
-  p.nErrori = nErrori;
   p.replay = {{_pesci, _pesciImage}, {_rane, _raneImage}, {_cruci, _cruciImage}, {_cactus, _cactusImage}};
   p.icone = {_pesciImage, _raneImage, _cruciImage, _cactusImage};
-  p.sfondo = sfondo;
-  p.elencoPulsanti = &elencoPulsanti;
-  p.sfondi = &sfondi;
-  p.win = &win;
-  p.livelloBonus = &livelloBonus;
   p.copia = &nSequenza;
-  p.livelloFinito = &livelloFinito;
-  p.linguaGioco = &linguaGioco;
-  p.errori = &errori;
-  p.nLivelloGioco = &nLivelloGioco;
+  CollegaSentiero(*this, p);
   return p;
 }
 

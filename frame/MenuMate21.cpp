@@ -54,25 +54,10 @@ PartiMappa MenuMate21::Collega() {
   p.completo = _naveCompleta;
   p.pulsante = ButtonAvanti;
   p.animPulsante = buttonAvanti;
-  p.effettoStelle = effettoStelle;
-  p.pannello = livelloCompletatoPanel;
-  p.complimenti = complimenti;
-  p.livello = livello;
-  p.completato = completato;
-  p.erroriText = erroriText;
-  p.nErrori = nErrori;
   p.replay = {{_api, _apiImage}, {_treno, _trenoImage}, {_camion, _camionImage}, {_diamante, _diamanteImage}};
   p.icone = {_apiImage, _trenoImage, _camionImage, _diamanteImage};
-  p.sfondo = sfondo;
-  p.elencoPulsanti = &elencoPulsanti;
-  p.sfondi = &sfondi;
-  p.win = &win;
-  p.livelloBonus = &livelloBonus;
   p.copia = &nSequenza2;
-  p.livelloFinito = &livelloFinito;
-  p.linguaGioco = &linguaGioco;
-  p.errori = &errori;
-  p.nLivelloGioco = &nLivelloGioco;
+  CollegaSentiero(*this, p);
   return p;
 }
 

@@ -46,20 +46,10 @@ PartiMappa MenuMate31::Collega() {
   p.camminatori = {_astronave30, _astronave31, _astronave32, _astronave33};
   p.cammini = {astronave30, astronave31, astronave32};
   p.pulsante = ButtonAvanti;
-  p.effettoStelle = effettoStelle;
-  p.pannello = livelloCompletatoPanel;
-  p.complimenti = complimenti;
-  p.livello = livello;
-  p.completato = completato;
-  p.erroriText = erroriText;
   p.totaleErroriText = totaleErroriText;
-  p.nErrori = nErrori;
   p.replay = {{_dischi, _dischiImage}, {_asteroidi, _asteroidiImage}, {_alieni, _alieniImage}};
-  p.livelloBonus = &livelloBonus;
   p.copia = &nSequenza3;
-  p.livelloFinito = &livelloFinito;
-  p.linguaGioco = &linguaGioco;
-  p.errori = &errori;
+  CollegaComuni(*this, p);
   return p;
 }
 
