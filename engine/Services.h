@@ -129,7 +129,7 @@ class FileSettingsStore : public SettingsStore {
   void SetInt(const std::string& key, int value) override;
   void DeleteKey(const std::string& key) override;
   const std::filesystem::path& Path() const { return path_; }
-  /// The default path: $ZIBRONDO-style env var handled by the caller; this is
+  /// The default path, when no option or environment variable names one:
   /// $XDG_DATA_HOME/<app>/settings or ~/.local/share/<app>/settings.
   static std::filesystem::path DefaultPath(const std::string& appName);
 
