@@ -358,6 +358,17 @@ bool World::LoadNow(const std::string& name) {
   impl_->Commit(objs);
   bool wasInLoad = impl_->inLoad;
   impl_->inLoad = true;
+  RunCreated(objs);
+  EndPhase();  // duplicates that destroyed themselves get nothing more
+  RunStarts();
+  EndPhase();
+  impl_->inLoad = wasInLoad;
+  return true;
+}
+
+// Created hooks in file order, parents first; by index, since a hook may add scripts.
+// An object already destroyed by an earlier hook gets no more.
+void World::RunCreated(const std::vector<Object*>& objs) {
   for (Object* o : objs) {
     auto& scripts = ObjectAccess::Scripts(*o);
     for (std::size_t i = 0; i < scripts.size(); ++i) {
@@ -367,11 +378,6 @@ bool World::LoadNow(const std::string& name) {
       b->Awake();
     }
   }
-  EndPhase();  // duplicates that destroyed themselves get nothing more
-  RunStarts();
-  EndPhase();
-  impl_->inLoad = wasInLoad;
-  return true;
 }
 
 bool World::OpenScene(const std::string& name) {
@@ -630,15 +636,7 @@ Ref<Object> World::Instantiate(const Template& t, Vec2 position, std::optional<f
   root->SetLocalPosition(position);
   if (rotation) root->SetLocalRotation(*rotation);
   impl_->Commit(r.objects);
-  for (Object* o : r.objects) {
-    auto& scripts = ObjectAccess::Scripts(*o);
-    for (std::size_t i = 0; i < scripts.size(); ++i) {
-      Behaviour* b = scripts[i].get();
-      if (BehaviourAccess::Awoken(*b) || !Resolve(o->Id())) continue;
-      BehaviourAccess::Awoken(*b) = true;
-      b->Awake();
-    }
-  }
+  RunCreated(r.objects);
   return root->Self();
 }
 

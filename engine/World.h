@@ -181,6 +181,7 @@ class World {
   bool Halted() const;
   void EndPhase();
   void Compact();
+  void RunCreated(const std::vector<Object*>& objs);
   std::filesystem::path ScenePath(const std::string& name, std::string& why) const;
   bool Stage(const std::string& name, std::vector<Object*>& objects, std::string& error);
   bool LoadNow(const std::string& name);
