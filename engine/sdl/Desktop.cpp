@@ -12,6 +12,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/PictureCatalogue.h"
@@ -110,6 +111,9 @@ int RunDesktop(World& world, const DesktopOptions& options) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer draws straight into the window's pixels, which keep the last
+  // frame, so only what changed is redrawn; a GPU's back buffer is undefined after a present.
+  const bool keepsFrame = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 
   int code = 0;
   {
@@ -173,16 +177,32 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         if (screenshotAsked) force = true;
         std::uint64_t digest = SceneDrawer::Digest(world, pixelW, pixelH);
         bool changed = force || digest != shown;
+        bool drawn = false, part = false;
         if (changed) {
-          drawer.Draw(world, pixelW, pixelH);
+          if (!force && keepsFrame) {
+            const std::vector<SDL_Rect>& areas = drawer.DrawChanges(world, pixelW, pixelH);
+            drawn = !areas.empty();
+            part = drawn && !(areas.size() == 1 && areas[0].w >= pixelW && areas[0].h >= pixelH);
+            if (part) {
+              // Only the redrawn areas go to the screen.
+              SDL_RenderFlush(renderer);
+              if (SDL_UpdateWindowSurfaceRects(window, areas.data(), int(areas.size())) != 0)
+                SDL_RenderPresent(renderer);
+            }
+          } else {
+            drawer.Draw(world, pixelW, pixelH);
+            drawn = true;
+          }
+          shown = digest;
+          force = false;
+        }
+        if (drawn) {
           if (screenshotAsked && !screenshot.empty()) {
             screenshotAsked = 0;
             if (!SaveScreen(renderer, pixelW, pixelH, screenshot))
               report("cannot save the screenshot to " + screenshot.string() + ": " + SDL_GetError());
           }
-          SDL_RenderPresent(renderer);
-          shown = digest;
-          force = false;
+          if (!part) SDL_RenderPresent(renderer);
           if (firstFrame && !screenshot.empty()) {
             std::ofstream(screenshot.string() + ".first-frame") << MillisSinceProcessStart() << "\n";
           }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
+#include <numbers>
 
 #include "engine/Object.h"
 #include "engine/Services.h"
@@ -79,8 +79,9 @@ TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
   for (auto& [k, e] : entries_) SDL_DestroyTexture(e.texture);
+  drops_ += entries_.size();
   entries_.clear();
-  opaque_.clear(); clear_.clear();
+  opaque_.clear(); clear_.clear(); plain_.clear();
   bytes_ = 0;
 }
 
@@ -109,8 +110,9 @@ TextureCache::Entry& TextureCache::Store(const std::string& key, SDL_Texture* t,
     for (auto& [used, k] : order) {
       if (bytes_ <= kBudget * 3 / 4) break;
       bytes_ -= entries_[k].bytes;
-      opaque_.erase(entries_[k].texture); clear_.erase(entries_[k].texture);
+      opaque_.erase(entries_[k].texture); clear_.erase(entries_[k].texture); plain_.erase(entries_[k].texture);
       SDL_DestroyTexture(entries_[k].texture);
+      ++drops_;
       entries_.erase(k);
     }
   }
@@ -121,8 +123,9 @@ void TextureCache::Evict(std::uint64_t before) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.lastUsed < before) {
       bytes_ -= it->second.bytes;
-      opaque_.erase(it->second.texture); clear_.erase(it->second.texture);
+      opaque_.erase(it->second.texture); clear_.erase(it->second.texture); plain_.erase(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
+      ++drops_;
       it = entries_.erase(it);
     } else {
       ++it;
@@ -152,6 +155,14 @@ SDL_Texture* TextureCache::FromSurface(SDL_Surface* s) {
     const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
     if (AllClear(static_cast<const Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte)) clear_.insert(t);
     bool opaque = MakeOpaqueIfFull(static_cast<Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte);
+    if (argb->w * argb->h <= 64) {  // a stretched flat rectangle
+      const Uint32 first = *static_cast<const Uint32*>(argb->pixels);
+      bool flat = true;
+      for (int y = 0; y < argb->h && flat; ++y)
+        for (int x = 0; x < argb->w && flat; ++x)
+          flat = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x] == first;
+      if (flat) plain_[t] = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), Uint8(first >> 24)};
+    }
     SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (opaque) opaque_.insert(t);
@@ -227,10 +238,22 @@ SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h) {
   // changing (a scale animation) goes to coarse sizes instead of a new texture a frame.
   auto exact = [](float v) { return std::clamp(int(std::lround(v)), 1, 2048); };
   Churn& churn = churn_[name];
-  if (exact(w) != churn.w || exact(h) != churn.h) {
-    churn.changes = frame_ - churn.frame < 30 ? churn.changes + 1 : 1;
-    churn.frame = frame_;
-    churn.w = exact(w), churn.h = exact(h);
+  if (churn.nowFrame != frame_) {
+    churn.before = churn.now;
+    churn.nBefore = churn.nowFrame + 1 == frame_ ? churn.nNow : 0;
+    churn.nNow = 0;
+    churn.nowFrame = frame_;
+  }
+  const Churn::Size size{exact(w), exact(h)};
+  auto has = [&size](const std::array<Churn::Size, 8>& sizes, int n) {
+    return std::find(sizes.begin(), sizes.begin() + n, size) != sizes.begin() + n;
+  };
+  if (!has(churn.now, churn.nNow)) {
+    if (!has(churn.before, churn.nBefore)) {
+      churn.changes = frame_ - churn.frame < 30 ? churn.changes + 1 : 1;
+      churn.frame = frame_;
+    }
+    if (churn.nNow < int(churn.now.size())) churn.now[std::size_t(churn.nNow++)] = size;
   }
   bool changing = churn.changes >= 3 && frame_ - churn.frame < 30;
   int bw = plain ? 4 : changing ? Bucket(w) : exact(w), bh = plain ? 4 : changing ? Bucket(h) : exact(h);
@@ -323,62 +346,137 @@ SDL_Texture* TextureCache::Text(const std::string& text, int lineHeight, int box
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const PictureCatalogue& pictures, FontSet& fonts)
     : renderer_(renderer), cache_(renderer, pictures, fonts) {}
 
-void SceneDrawer::Blit(SDL_Texture* t, Vec2 centre, float w, float h, float rotation, bool flipX, bool flipY, Color c,
-                       const ViewMapping& m) {
+namespace {
+
+// Item keys: the object's serial and which of its parts is drawn.
+enum Part : std::uint64_t { kSprite, kButton, kImage, kText };
+std::uint64_t KeyOf(const Object& o, Part p) { return std::uint64_t(o.Serial()) * 4 + p; }
+
+bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// The pixels a copy of `dst` turned by `angle` degrees about `pivot` may reach, with a
+// margin for filtering and the rotator's rounding.
+SDL_Rect BoxOf(const SDL_FRect& dst, double angle, SDL_FPoint pivot) {
+  float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+  int margin = 1;
+  if (angle != 0) {
+    const double rad = angle * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
+    const float px = dst.x + pivot.x, py = dst.y + pivot.y;
+    const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
+    x0 = y0 = 1e30f;
+    x1 = y1 = -1e30f;
+    for (float x : xs)
+      for (float y : ys) {
+        float rx = px + float((x - px) * c - (y - py) * s), ry = py + float((x - px) * s + (y - py) * c);
+        x0 = std::min(x0, rx), x1 = std::max(x1, rx), y0 = std::min(y0, ry), y1 = std::max(y1, ry);
+      }
+    margin = 3;
+  }
+  constexpr float kFar = 1 << 20;  // keeps huge scales within int range
+  auto lo = [&](float v) { return int(std::floor(std::clamp(v, -kFar, kFar))) - margin; };
+  auto hi = [&](float v) { return int(std::ceil(std::clamp(v, -kFar, kFar))) + margin; };
+  return {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+}
+
+bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+long long Area(const SDL_Rect& r) { return (long long)r.w * r.h; }
+
+}  // namespace
+
+bool SceneDrawer::Item::SameLook(const Item& o) const {
+  return texture == o.texture && Same(dst, o.dst) && angle == o.angle && flip == o.flip && r == o.r && g == o.g &&
+         b == o.b && a == o.a && opaque == o.opaque && fill == o.fill && pivoted == o.pivoted &&
+         (!pivoted || (pivot.x == o.pivot.x && pivot.y == o.pivot.y));
+}
+
+void SceneDrawer::Add(std::uint64_t key, SDL_Texture* t, Vec2 centre, float w, float h, float rotation, bool flipX,
+                      bool flipY, Color c, const ViewMapping& m) {
   if (!t || c.a <= 0 || cache_.Empty(t)) return;
+  Item it;
+  it.key = key;
+  it.texture = t;
   Vec2 s = m.WorldToScreen(centre);
-  SDL_FRect dst{s.x - w / 2, s.y - h / 2, w, h};
+  it.dst = {s.x - w / 2, s.y - h / 2, w, h};
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   if (std::abs(float(tw) - w) < 1.5f && std::abs(float(th) - h) < 1.5f) {
     // Whole pixels at the texture's own size: a plain copy, no resampling.
-    dst = {std::round(dst.x), std::round(dst.y), float(tw), float(th)};
+    it.dst = {std::round(it.dst.x), std::round(it.dst.y), float(tw), float(th)};
   }
-  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(t, Byte(c.a));
-  SDL_SetTextureBlendMode(t, c.a >= 1 && cache_.Opaque(t) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  it.r = Byte(c.r), it.g = Byte(c.g), it.b = Byte(c.b), it.a = Byte(c.a);
+  it.opaque = c.a >= 1 && cache_.Opaque(t);
+  it.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // World rotation is counter-clockwise with y up; the screen's is clockwise.
-  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -double(rotation), nullptr, SDL_RendererFlip(flip));
+  it.angle = -double(rotation);
+  if (const auto* flat = cache_.Flat(t); flat && it.angle == 0) {
+    // One colour stretched: a filled rectangle draws the same, and stays exact when
+    // only part of it is redrawn.
+    auto mod = [](Uint8 a, Uint8 b) { return Uint8(unsigned(a) * unsigned(b) / 255); };
+    it.fill = true;
+    it.r = mod((*flat)[0], it.r), it.g = mod((*flat)[1], it.g), it.b = mod((*flat)[2], it.b);
+    it.a = mod((*flat)[3], it.a);
+    if (it.a == 0) return;
+    it.opaque = it.a == 255;
+    it.texture = nullptr;
+    // Whole pixels: those whose centres it covers.
+    float x0 = std::round(it.dst.x), y0 = std::round(it.dst.y);
+    it.dst = {x0, y0, std::round(it.dst.x + it.dst.w) - x0, std::round(it.dst.y + it.dst.h) - y0};
+    if (it.dst.w < 1 || it.dst.h < 1) return;
+  } else {
+    it.scaled = float(tw) != it.dst.w || float(th) != it.dst.h;
+  }
+  it.box = BoxOf(it.dst, it.angle, {it.dst.w / 2, it.dst.h / 2});
+  items_.push_back(it);
 }
 
-bool SceneDrawer::CoversView(Object& o, const ViewMapping& m, const SDL_Rect& view) {
-  SpriteRenderer* sp = o.GetSprite();
-  if (!sp || !sp->enabled || !sp->visible || sp->picture.empty() || sp->color.a < 1 || o.Rotation() != 0) return false;
-  Vec2 scale = o.WorldScale();
-  float w = std::abs(sp->size.x * scale.x) * m.pixelsPerUnit, h = std::abs(sp->size.y * scale.y) * m.pixelsPerUnit;
-  if (w < 0.5f || h < 0.5f) return false;
-  SDL_Texture* t = cache_.Picture(sp->picture, w, h);
-  if (!t || !cache_.Opaque(t)) return false;
-  Vec2 c = m.WorldToScreen(o.Position());
-  return c.x - w / 2 <= float(view.x) + 0.5f && c.y - h / 2 <= float(view.y) + 0.5f &&
-         c.x + w / 2 >= float(view.x + view.w) - 0.5f && c.y + h / 2 >= float(view.y + view.h) - 0.5f;
+void SceneDrawer::Issue(const Item& it) {
+  if (it.fill) {
+    SDL_SetRenderDrawBlendMode(renderer_, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, it.r, it.g, it.b, it.a);
+    SDL_RenderFillRectF(renderer_, &it.dst);
+    return;
+  }
+  SDL_SetTextureColorMod(it.texture, it.r, it.g, it.b);
+  SDL_SetTextureAlphaMod(it.texture, it.a);
+  SDL_SetTextureBlendMode(it.texture, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(renderer_, it.texture, nullptr, &it.dst, it.angle, it.pivoted ? &it.pivot : nullptr,
+                    SDL_RendererFlip(it.flip));
 }
 
-void SceneDrawer::DrawSprite(Object& o, const ViewMapping& m) {
+void SceneDrawer::CollectSprite(Object& o, const ViewMapping& m) {
   SpriteRenderer* sp = o.GetSprite();
   if (!sp || !sp->enabled || !sp->visible || sp->picture.empty()) return;
   Vec2 scale = o.WorldScale();
   float w = std::abs(sp->size.x * scale.x) * m.pixelsPerUnit, h = std::abs(sp->size.y * scale.y) * m.pixelsPerUnit;
   if (w < 0.5f || h < 0.5f) return;  // zero scale draws nothing
-  Blit(cache_.Picture(sp->picture, w, h), o.Position(), w, h, o.Rotation(), scale.x < 0, scale.y < 0, sp->color, m);
+  Add(KeyOf(o, kSprite), cache_.Picture(sp->picture, w, h), o.Position(), w, h, o.Rotation(), scale.x < 0,
+      scale.y < 0, sp->color, m);
 }
 
-void SceneDrawer::DrawUi(Object& o, const ViewMapping& m) {
+void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
   Vec2 scale = o.WorldScale();
   Vec2 pos = o.Position();
   float rot = o.Rotation();
   Button* button = o.GetButton();
   float dim = button && !button->interactable ? 0.4f : 1.0f;
-  auto picture = [&](const std::string& pic, Vec2 size, Color c) {
+  auto picture = [&](Part part, const std::string& pic, Vec2 size, Color c) {
     if (pic.empty()) return;
     float w = std::abs(size.x * scale.x) * m.pixelsPerUnit, h = std::abs(size.y * scale.y) * m.pixelsPerUnit;
     if (w < 0.5f || h < 0.5f) return;
     c.a *= dim;
-    Blit(cache_.Picture(pic, w, h), pos, w, h, rot, scale.x < 0, scale.y < 0, c, m);
+    Add(KeyOf(o, part), cache_.Picture(pic, w, h), pos, w, h, rot, scale.x < 0, scale.y < 0, c, m);
   };
-  if (button) picture(button->picture, button->size, button->color);
-  if (Image* img = o.GetImage(); img && img->enabled) picture(img->picture, img->size, img->color);
+  if (button) picture(kButton, button->picture, button->size, button->color);
+  if (Image* img = o.GetImage(); img && img->enabled) picture(kImage, img->picture, img->size, img->color);
   if (Text* text = o.GetText(); text && text->enabled && !text->text.empty()) {
     float sx = std::abs(scale.x), sy = std::abs(scale.y);
     // Beyond a screen's height a line shows nothing more, only costs memory.
@@ -389,30 +487,63 @@ void SceneDrawer::DrawUi(Object& o, const ViewMapping& m) {
     int tw = 0, th = 0;
     SDL_Texture* t = cache_.Text(text->text, line, int(std::ceil(boxW)), align, &tw, &th);
     if (!t) return;
-    // Place the block inside the box by its alignment, rotating about the box centre.
-    Vec2 c = m.WorldToScreen(pos);
-    float left = align < 0 ? c.x - boxW / 2 : align > 0 ? c.x + boxW / 2 - float(tw) : c.x - float(tw) / 2;
-    SDL_FRect dst{left, c.y - float(th) / 2, float(tw), float(th)};
-    SDL_FPoint pivot{c.x - dst.x, c.y - dst.y};
     Color col = text->color;
     col.a *= dim;
     if (col.a <= 0) return;
-    SDL_SetTextureColorMod(t, Byte(col.r), Byte(col.g), Byte(col.b));
-    SDL_SetTextureAlphaMod(t, Byte(col.a));
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -double(rot), &pivot, SDL_FLIP_NONE);
+    // Place the block inside the box by its alignment, rotating about the box centre.
+    Vec2 c = m.WorldToScreen(pos);
+    float left = align < 0 ? c.x - boxW / 2 : align > 0 ? c.x + boxW / 2 - float(tw) : c.x - float(tw) / 2;
+    Item it;
+    it.key = KeyOf(o, kText);
+    it.texture = t;
+    it.dst = {left, c.y - float(th) / 2, float(tw), float(th)};
+    it.pivot = {c.x - it.dst.x, c.y - it.dst.y};
+    it.pivoted = true;
+    it.angle = -double(rot);
+    it.r = Byte(col.r), it.g = Byte(col.g), it.b = Byte(col.b), it.a = Byte(col.a);
+    it.box = BoxOf(it.dst, it.angle, it.pivot);
+    items_.push_back(it);
   }
 }
 
-void SceneDrawer::Draw(World& world, int screenWidth, int screenHeight) {
-  ViewMapping m = ViewMapping::ForScreen(screenWidth, screenHeight);
+void SceneDrawer::Collect(World& world, const ViewMapping& m) {
+  items_.clear();
+  // An object with a sprite and UI parts is in both lists: its sprite goes with the
+  // sprites, its UI parts over every sprite.
+  for (Object* o : world.SpriteDrawList()) CollectSprite(*o, m);
+  for (Object* o : world.UiDrawList())
+    if (o->GetButton() || o->GetImage() || o->GetText()) CollectUi(*o, m);
+}
+
+void SceneDrawer::BeginFrame(World& world, int screenWidth, int screenHeight) {
   // A new scene or a new window size: what is not drawn again soon is dropped.
-  cache_.BeginFrame(world.SceneName() + "@" + std::to_string(screenWidth) + "x" + std::to_string(screenHeight));
-  SDL_Rect view{int(std::floor(m.originX)), int(std::floor(m.originY)), int(std::ceil(m.viewWidth)),
-                int(std::ceil(m.viewHeight))};
-  std::vector<Object*> list = world.DrawList();
+  contextChanged_ = world.SceneName() != sceneName_ || screenWidth != lastW_ || screenHeight != lastH_;
+  if (contextChanged_) {
+    sceneName_ = world.SceneName();
+    context_ = sceneName_ + "@" + std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
+  }
+  cache_.BeginFrame(context_);
+  ViewMapping m = ViewMapping::ForScreen(screenWidth, screenHeight);
+  view_ = {int(std::floor(m.originX)), int(std::floor(m.originY)), int(std::ceil(m.viewWidth)),
+           int(std::ceil(m.viewHeight))};
+  Collect(world, m);
+  lastW_ = screenWidth, lastH_ = screenHeight;
+}
+
+void SceneDrawer::FullDraw(int screenWidth, int screenHeight) {
+  const SDL_Rect& view = view_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (!list.empty() && CoversView(*list.front(), m, view)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const Item* first = items_.empty() ? nullptr : &items_.front();
+  bool covers = false;
+  if (first && (first->key & 3) == kSprite && first->opaque && first->angle == 0) {
+    // In whole pixels, as the renderer places it.
+    int x0 = int(first->dst.x), y0 = int(first->dst.y);
+    covers = x0 <= view.x && y0 <= view.y && x0 + int(first->dst.w) >= view.x + view.w &&
+             y0 + int(first->dst.h) >= view.y + view.h;
+  }
+  if (covers) {
     // Only the letterbox needs clearing; the background paints the rest.
     SDL_Rect bars[4] = {{0, 0, screenWidth, view.y},
                         {0, view.y + view.h, screenWidth, screenHeight - view.y - view.h},
@@ -424,13 +555,107 @@ void SceneDrawer::Draw(World& world, int screenWidth, int screenHeight) {
     SDL_RenderClear(renderer_);
   }
   SDL_RenderSetClipRect(renderer_, &view);
-  std::unordered_set<Object*> seen;
-  for (Object* o : list)
-    if (o->GetSprite() && seen.insert(o).second) DrawSprite(*o, m);
-  seen.clear();
-  for (Object* o : list)
-    if ((o->GetButton() || o->GetImage() || o->GetText()) && seen.insert(o).second) DrawUi(*o, m);
+  for (const Item& it : items_) Issue(it);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  last_.swap(items_);
+  haveLast_ = true;
+  lastDrops_ = cache_.Drops();
+}
+
+void SceneDrawer::Draw(World& world, int screenWidth, int screenHeight) {
+  BeginFrame(world, screenWidth, screenHeight);
+  FullDraw(screenWidth, screenHeight);
+}
+
+void SceneDrawer::CollectDirty() {
+  dirty_.clear();
+  auto mark = [&](const SDL_Rect& r) {
+    SDL_Rect c;
+    if (SDL_IntersectRect(&r, &view_, &c)) dirty_.push_back(c);
+  };
+  bool sameKeys = items_.size() == last_.size();
+  for (std::size_t i = 0; sameKeys && i < items_.size(); ++i) sameKeys = items_[i].key == last_[i].key;
+  if (sameKeys) {  // the usual case: the same parts in the same order
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (!items_[i].SameLook(last_[i])) mark(last_[i].box), mark(items_[i].box);
+    return;
+  }
+  // Parts came, went or changed places. A part whose rank among the parts of both frames
+  // moved is redrawn whole, so wherever two parts swapped, the overlap is redrawn.
+  lastIndex_.clear();
+  for (std::size_t i = 0; i < last_.size(); ++i) lastIndex_[last_[i].key] = i;
+  common_.assign(last_.size(), 0);
+  std::vector<bool>& seen = seenLast_;
+  seen.assign(last_.size(), false);
+  std::size_t rank = 0;
+  for (const Item& it : items_)
+    if (auto f = lastIndex_.find(it.key); f != lastIndex_.end()) seen[f->second] = true;
+  std::size_t oldRank = 0;
+  for (std::size_t i = 0; i < last_.size(); ++i)
+    if (seen[i]) common_[i] = oldRank++;
+    else mark(last_[i].box);
+  for (const Item& it : items_) {
+    auto f = lastIndex_.find(it.key);
+    if (f == lastIndex_.end()) {
+      mark(it.box);
+      continue;
+    }
+    const Item& was = last_[f->second];
+    if (common_[f->second] != rank++ || !it.SameLook(was)) mark(was.box), mark(it.box);
+  }
+}
+
+const std::vector<SDL_Rect>& SceneDrawer::DrawChanges(World& world, int screenWidth, int screenHeight) {
+  BeginFrame(world, screenWidth, screenHeight);
+  if (!haveLast_ || contextChanged_ || cache_.Drops() != lastDrops_) {
+    FullDraw(screenWidth, screenHeight);
+    dirty_.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
+    return dirty_;
+  }
+  CollectDirty();
+  // Overlapping or nearby areas become one, so no pixel is drawn twice.
+  auto merge = [this] {
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t i = 0; i < dirty_.size() && !merged; ++i)
+        for (std::size_t j = i + 1; j < dirty_.size(); ++j) {
+          SDL_Rect u = Union(dirty_[i], dirty_[j]);
+          if (Meet(dirty_[i], dirty_[j]) || Area(u) <= Area(dirty_[i]) + Area(dirty_[j])) {
+            dirty_[i] = u;
+            dirty_.erase(dirty_.begin() + std::ptrdiff_t(j));
+            merged = true;
+            break;
+          }
+        }
+    }
+  };
+  // A resampled copy cut by an area's edge comes out a pixel off from the whole copy, so
+  // an area takes in every such copy it touches.
+  for (bool grown = true; grown;) {
+    grown = false;
+    merge();
+    for (SDL_Rect& r : dirty_)
+      for (const Item& it : items_) {
+        SDL_Rect b;
+        if (!it.scaled || !Meet(it.box, r) || !SDL_IntersectRect(&it.box, &view_, &b)) continue;
+        SDL_Rect u = Union(r, b);
+        if (u.x != r.x || u.y != r.y || u.w != r.w || u.h != r.h) r = u, grown = true;
+      }
+  }
+  long long total = 0;
+  for (const SDL_Rect& r : dirty_) total += Area(r);
+  if (total * 2 > Area(view_)) dirty_.assign(1, view_);  // most of it: one sweep is cheaper
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& r : dirty_) {
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_RenderFillRect(renderer_, &r);
+    for (const Item& it : items_)
+      if (Meet(it.box, r)) Issue(it);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  last_.swap(items_);
+  return dirty_;
 }
 
 namespace {

@@ -2,18 +2,21 @@
 // Draws what the world shows onto an SDL renderer: sprites, then UI parts in hierarchy
 // order, inside the letterboxed 16:9 view. Textures are made lazily at the size they are
 // drawn and dropped when a scene no longer uses them.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/Math.h"
 #include "engine/PictureCatalogue.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Rect;
 struct SDL_Texture;
 
 namespace eng {
@@ -58,8 +61,17 @@ class TextureCache {
   bool Opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
   /// Every pixel of the texture is fully transparent (drawing it changes nothing).
   bool Empty(SDL_Texture* t) const { return clear_.count(t) != 0; }
+  /// The colour (r, g, b, a bytes) of a small texture that is one colour all over (it
+  /// may then be drawn as a filled rectangle), or nullptr.
+  const std::array<Uint8, 4>* Flat(SDL_Texture* t) const {
+    auto it = plain_.find(t);
+    return it == plain_.end() ? nullptr : &it->second;
+  }
   std::size_t Bytes() const { return bytes_; }
   std::size_t Count() const { return entries_.size(); }
+  /// Counts the textures destroyed so far; while it stays the same, a texture pointer
+  /// seen earlier still names the same pixels.
+  std::uint64_t Drops() const { return drops_; }
   std::function<void(const std::string&)> report;
 
  private:
@@ -82,12 +94,20 @@ class TextureCache {
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, bool> reported_;
   std::unordered_set<SDL_Texture*> opaque_, clear_;
+  std::unordered_map<SDL_Texture*, std::array<Uint8, 4>> plain_;
   struct Churn {  // how often a picture's drawn size changed lately
     std::uint64_t frame = 0;
-    int changes = 0, w = 0, h = 0;
+    int changes = 0;
+    // Sizes drawn this frame and the one before: a picture shown at two sizes at once
+    // is not being resized.
+    using Size = std::pair<int, int>;
+    std::array<Size, 8> now{}, before{};
+    int nNow = 0, nBefore = 0;
+    std::uint64_t nowFrame = 0;
   };
   std::unordered_map<std::string, Churn> churn_;
   std::size_t bytes_ = 0;
+  std::uint64_t drops_ = 0;
   std::uint64_t frame_ = 0, sceneStart_ = 0;
   std::string scene_;
   bool sceneTrimDone_ = true;
@@ -98,19 +118,56 @@ class SceneDrawer {
   SceneDrawer(SDL_Renderer* renderer, const PictureCatalogue& pictures, FontSet& fonts);
   /// Clears the screen to black, fills the view and draws every shown part.
   void Draw(World& world, int screenWidth, int screenHeight);
+  /// Redraws only the screen areas whose content changed since the last Draw or
+  /// DrawChanges, on a target that still holds that frame (falls back to a whole Draw
+  /// after a size or scene change, or when textures were dropped). Returns the areas
+  /// drawn: empty when nothing changed, so the frame need not be presented.
+  const std::vector<SDL_Rect>& DrawChanges(World& world, int screenWidth, int screenHeight);
   /// A digest of everything Draw would show; equal digests draw equal frames.
   static std::uint64_t Digest(World& world, int screenWidth, int screenHeight);
   TextureCache& Cache() { return cache_; }
 
  private:
-  void DrawSprite(Object& o, const ViewMapping& m);
-  /// `o` is drawn first and its opaque sprite covers the whole view.
-  bool CoversView(Object& o, const ViewMapping& m, const SDL_Rect& view);
-  void DrawUi(Object& o, const ViewMapping& m);
-  void Blit(SDL_Texture* t, Vec2 centre, float w, float h, float rotation, bool flipX, bool flipY, Color c,
-            const ViewMapping& m);
+  /// One texture copy, with everything that decides its pixels.
+  struct Item {
+    std::uint64_t key = 0;  ///< object serial and part
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    SDL_FPoint pivot{};
+    double angle = 0;
+    int flip = 0;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    bool opaque = false;  ///< copied without blending
+    bool pivoted = false;
+    bool fill = false;    ///< a flat colour: drawn as a filled rectangle
+    bool scaled = false;  ///< resampled: redrawn whole or not at all, as clipping shifts it
+    SDL_Rect box{};  ///< every pixel the copy may touch
+    bool SameLook(const Item& o) const;
+  };
+  /// Fills items_ with this frame's copies, in draw order.
+  void Collect(World& world, const ViewMapping& m);
+  void CollectSprite(Object& o, const ViewMapping& m);
+  void CollectUi(Object& o, const ViewMapping& m);
+  void Add(std::uint64_t key, SDL_Texture* t, Vec2 centre, float w, float h, float rotation, bool flipX, bool flipY,
+           Color c, const ViewMapping& m);
+  void Issue(const Item& it);
+  void BeginFrame(World& world, int screenWidth, int screenHeight);
+  void FullDraw(int screenWidth, int screenHeight);
+  /// Boxes of items that appeared, vanished, changed or moved in the order.
+  void CollectDirty();
   SDL_Renderer* renderer_;
   TextureCache cache_;
+  std::vector<Item> items_, last_;
+  std::vector<SDL_Rect> dirty_;
+  std::unordered_map<std::uint64_t, std::size_t> lastIndex_;
+  std::vector<std::size_t> common_;
+  std::vector<bool> seenLast_;
+  SDL_Rect view_{};
+  bool haveLast_ = false;
+  int lastW_ = -1, lastH_ = -1;
+  std::uint64_t lastDrops_ = 0;
+  std::string sceneName_, context_;
+  bool contextChanged_ = true;
 };
 
 }  // namespace eng::sdl
