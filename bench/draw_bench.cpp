@@ -1,10 +1,13 @@
 // Drawing the heaviest scene (the one that shows the most objects) into an offscreen
-// software target at 1920x1080, as the window does on every changed frame.
+// software target, at the default window size and at full HD: a running frame as the
+// window draws it (only what changed), a frame where one small part moves, and a whole
+// redraw (after a scene change, a resize or an expose).
 #include <benchmark/benchmark.h>
 
 #if defined(ZB_HAVE_SDL)
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -66,26 +69,102 @@ eng::PictureCatalogue& Pictures() {
   return c;
 }
 
-// Arguments: the target's width and height (the default window, and full HD).
-void BM_DrawHeaviestScene(benchmark::State& state) {
+// The smallest shown sprite of about a walker's size, to move about.
+eng::Object* Walker(eng::World& world) {
+  eng::Object* best = nullptr;
+  float bestArea = 0;
+  for (eng::Object* o : world.SpriteDrawList()) {
+    auto* sp = o->GetSprite();
+    eng::Vec2 s = o->WorldScale();
+    float area = std::abs(sp->size.x * s.x * sp->size.y * s.y);
+    if (!sp->visible || sp->picture.empty() || area < 0.8f) continue;
+    if (!best || area < bestArea) best = o, bestArea = area;
+  }
+  return best;
+}
+
+struct Setup {
+  Heaviest* h = nullptr;
+  int w = 0, ht = 0;
+};
+
+Setup Start(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   SDL_Init(SDL_INIT_VIDEO);
   Heaviest& h = FindHeaviest();
   if (!h.harness) {
     state.SkipWithError("no scene loads");
-    return;
+    return {};
   }
-  const int w = int(state.range(0)), ht = int(state.range(1));
-  Target t(w, ht);
+  return {&h, int(state.range(0)), int(state.range(1))};
+}
+
+// A running frame of the scene as the window draws it: the world steps (not timed), and
+// only what changed is redrawn. Arguments: the target's width and height.
+void BM_DrawHeaviestScene(benchmark::State& state) {
+  Setup s = Start(state);
+  if (!s.h) return;
+  Target t(s.w, s.ht);
   eng::sdl::SceneDrawer drawer(t.renderer, Pictures(), eng::sdl::DefaultFonts());
-  drawer.Draw(h.harness->World(), w, ht);  // textures are made once, on the first frame
+  eng::World& world = s.h->harness->World();
+  drawer.Draw(world, s.w, s.ht);  // textures are made once, on the first frame
+  for (int i = 0; i < 10; ++i) drawer.DrawChanges(world, s.w, s.ht);  // past the scene's texture trim
+  long long pixels = 0;
   for (auto _ : state) {
-    drawer.Draw(h.harness->World(), w, ht);
+    state.PauseTiming();
+    s.h->harness->Step();
+    state.ResumeTiming();
+    for (const SDL_Rect& r : drawer.DrawChanges(world, s.w, s.ht)) pixels += (long long)r.w * r.h;
     benchmark::DoNotOptimize(t.surface->pixels);
   }
-  state.SetLabel(h.scene + ", " + std::to_string(h.shown) + " objects shown");
+  state.counters["redrawn px"] = benchmark::Counter(double(pixels), benchmark::Counter::kAvgIterations);
+  state.SetLabel(s.h->scene + ", " + std::to_string(s.h->shown) + " objects shown");
 }
 BENCHMARK(BM_DrawHeaviestScene)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The common busy frame: one walker-sized part moves a few pixels a frame across the scene.
+void BM_MovingPartOnHeaviestScene(benchmark::State& state) {
+  Setup s = Start(state);
+  if (!s.h) return;
+  eng::World& world = s.h->harness->World();
+  eng::Object* walker = Walker(world);
+  if (!walker) {
+    state.SkipWithError("nothing of a walker's size in the scene");
+    return;
+  }
+  Target t(s.w, s.ht);
+  eng::sdl::SceneDrawer drawer(t.renderer, Pictures(), eng::sdl::DefaultFonts());
+  const eng::Vec2 home = walker->LocalPosition();
+  drawer.Draw(world, s.w, s.ht);
+  for (int i = 0; i < 10; ++i) drawer.DrawChanges(world, s.w, s.ht);
+  long long pixels = 0, frame = 0;
+  for (auto _ : state) {
+    // About 3 units a second along a circle, at 60 frames a second.
+    float a = float(++frame) * 0.025f;
+    walker->SetLocalPosition({home.x + 2 * std::cos(a), home.y + 2 * std::sin(a)});
+    for (const SDL_Rect& r : drawer.DrawChanges(world, s.w, s.ht)) pixels += (long long)r.w * r.h;
+    benchmark::DoNotOptimize(t.surface->pixels);
+  }
+  walker->SetLocalPosition(home);
+  state.counters["redrawn px"] = benchmark::Counter(double(pixels), benchmark::Counter::kAvgIterations);
+  state.SetLabel(s.h->scene + ", " + walker->Name() + " moving");
+}
+BENCHMARK(BM_MovingPartOnHeaviestScene)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// A whole redraw of the same frame: what a scene change, a resize or an expose costs.
+void BM_WholeRedrawOfHeaviestScene(benchmark::State& state) {
+  Setup s = Start(state);
+  if (!s.h) return;
+  Target t(s.w, s.ht);
+  eng::sdl::SceneDrawer drawer(t.renderer, Pictures(), eng::sdl::DefaultFonts());
+  drawer.Draw(s.h->harness->World(), s.w, s.ht);
+  for (auto _ : state) {
+    drawer.Draw(s.h->harness->World(), s.w, s.ht);
+    benchmark::DoNotOptimize(t.surface->pixels);
+  }
+  state.SetLabel(s.h->scene);
+}
+BENCHMARK(BM_WholeRedrawOfHeaviestScene)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 // The first frame of a scene: every texture made from scratch.
 void BM_FirstFrameOfHeaviestScene(benchmark::State& state) {
