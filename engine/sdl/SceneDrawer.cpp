@@ -225,7 +225,12 @@ SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h) {
   return FromSurface(shape);
 }
 
-SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h) {
+SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h, Memo* memo) {
+  if (memo && memo->entry && memo->drops == drops_ && frame_ <= memo->until && memo->w == w && memo->h == h &&
+      memo->name == name) {
+    memo->entry->lastUsed = frame_;
+    return memo->texture;
+  }
   const PictureEntry* e = pictures_.Find(name);
   if (!e) {
     if (report && !reported_[name]) report("picture \"" + name + "\" is not in the catalogue");
@@ -249,7 +254,9 @@ SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h) {
     return std::find(sizes.begin(), sizes.begin() + n, size) != sizes.begin() + n;
   };
   if (!has(churn.now, churn.nNow)) {
-    if (!has(churn.before, churn.nBefore)) {
+    // Counted once a frame, and only against a frame that showed it: a picture first
+    // shown at three sizes at once is not resizing.
+    if (!has(churn.before, churn.nBefore) && churn.nBefore > 0 && churn.frame != frame_) {
       churn.changes = frame_ - churn.frame < 30 ? churn.changes + 1 : 1;
       churn.frame = frame_;
     }
@@ -258,27 +265,49 @@ SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h) {
   bool changing = churn.changes >= 3 && frame_ - churn.frame < 30;
   int bw = plain ? 4 : changing ? Bucket(w) : exact(w), bh = plain ? 4 : changing ? Bucket(h) : exact(h);
   std::string key = name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
-  if (Entry* hit = Lookup(key)) return hit->texture;
-  if (reported_[key]) return nullptr;
-  SDL_Texture* t = MakePicture(*e, bw, bh);
-  if (!t) {
-    reported_[key] = true;
-    return nullptr;
+  Entry* got = Lookup(key);
+  if (!got) {
+    if (reported_[key]) return nullptr;
+    SDL_Texture* t = MakePicture(*e, bw, bh);
+    if (!t) {
+      reported_[key] = true;
+      return nullptr;
+    }
+    if (plain) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    int tw = bw, th = bh;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    got = &Store(key, t, tw, th);
   }
-  if (plain) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  int tw = bw, th = bh;
-  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-  return Store(key, t, tw, th).texture;
+  if (memo) {
+    memo->name = name, memo->w = w, memo->h = h;
+    memo->texture = got->texture, memo->entry = got, memo->drops = drops_;
+    // A coarse size is kept only while the picture keeps changing size.
+    memo->until = changing ? churn.frame + 29 : ~std::uint64_t(0);
+  }
+  return got->texture;
 }
 
 SDL_Texture* TextureCache::Text(const std::string& text, int lineHeight, int boxWidth, int align, int* outW,
-                                int* outH) {
+                                int* outH, Memo* memo) {
   *outW = *outH = 0;
   if (text.empty() || lineHeight <= 0) return nullptr;
+  if (memo && memo->entry && memo->drops == drops_ && memo->line == lineHeight && memo->box == boxWidth &&
+      memo->align == align && memo->name == text) {
+    memo->entry->lastUsed = frame_;
+    *outW = memo->outW, *outH = memo->outH;
+    return memo->texture;
+  }
+  auto remember = [&](Entry& got) {
+    *outW = got.w, *outH = got.h;
+    if (!memo) return;
+    memo->name = text, memo->line = lineHeight, memo->box = boxWidth, memo->align = align;
+    memo->outW = got.w, memo->outH = got.h;
+    memo->texture = got.texture, memo->entry = &got, memo->drops = drops_;
+  };
   std::string key = "T" + std::to_string(lineHeight) + "/" + std::to_string(boxWidth) + "/" +
                     std::to_string(align) + "/" + text;
   if (Entry* hit = Lookup(key)) {
-    *outW = hit->w, *outH = hit->h;
+    remember(*hit);
     return hit->texture;
   }
   // Lay out: paragraphs at '\n', greedy wrap at blanks to the box width.
@@ -339,8 +368,9 @@ SDL_Texture* TextureCache::Text(const std::string& text, int lineHeight, int box
   }
   for (auto* s : rendered) SDL_FreeSurface(s);
   if (!t) return nullptr;
-  *outW = W, *outH = H;
-  return Store(key, t, W, H).texture;
+  Entry& got = Store(key, t, W, H);
+  remember(got);
+  return got.texture;
 }
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const PictureCatalogue& pictures, FontSet& fonts)
@@ -458,7 +488,8 @@ void SceneDrawer::CollectSprite(Object& o, const ViewMapping& m) {
   Vec2 scale = o.WorldScale();
   float w = std::abs(sp->size.x * scale.x) * m.pixelsPerUnit, h = std::abs(sp->size.y * scale.y) * m.pixelsPerUnit;
   if (w < 0.5f || h < 0.5f) return;  // zero scale draws nothing
-  Add(KeyOf(o, kSprite), cache_.Picture(sp->picture, w, h), o.Position(), w, h, o.Rotation(), scale.x < 0,
+  const std::uint64_t key = KeyOf(o, kSprite);
+  Add(key, cache_.Picture(sp->picture, w, h, &memos_[key]), o.Position(), w, h, o.Rotation(), scale.x < 0,
       scale.y < 0, sp->color, m);
 }
 
@@ -473,7 +504,8 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
     float w = std::abs(size.x * scale.x) * m.pixelsPerUnit, h = std::abs(size.y * scale.y) * m.pixelsPerUnit;
     if (w < 0.5f || h < 0.5f) return;
     c.a *= dim;
-    Add(KeyOf(o, part), cache_.Picture(pic, w, h), pos, w, h, rot, scale.x < 0, scale.y < 0, c, m);
+    const std::uint64_t key = KeyOf(o, part);
+    Add(key, cache_.Picture(pic, w, h, &memos_[key]), pos, w, h, rot, scale.x < 0, scale.y < 0, c, m);
   };
   if (button) picture(kButton, button->picture, button->size, button->color);
   if (Image* img = o.GetImage(); img && img->enabled) picture(kImage, img->picture, img->size, img->color);
@@ -485,7 +517,7 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
     if (line <= 0 || boxW < 0.5f) return;
     int align = text->align == TextAlign::Left ? -1 : text->align == TextAlign::Right ? 1 : 0;
     int tw = 0, th = 0;
-    SDL_Texture* t = cache_.Text(text->text, line, int(std::ceil(boxW)), align, &tw, &th);
+    SDL_Texture* t = cache_.Text(text->text, line, int(std::ceil(boxW)), align, &tw, &th, &memos_[KeyOf(o, kText)]);
     if (!t) return;
     Color col = text->color;
     col.a *= dim;
@@ -518,6 +550,8 @@ void SceneDrawer::Collect(World& world, const ViewMapping& m) {
 void SceneDrawer::BeginFrame(World& world, int screenWidth, int screenHeight) {
   // A new scene or a new window size: what is not drawn again soon is dropped.
   contextChanged_ = world.SceneName() != sceneName_ || screenWidth != lastW_ || screenHeight != lastH_;
+  // Parts of objects gone leave their memos behind; start afresh now and then.
+  if (contextChanged_ || memos_.size() > 2 * last_.size() + 64) memos_.clear();
   if (contextChanged_) {
     sceneName_ = world.SceneName();
     context_ = sceneName_ + "@" + std::to_string(screenWidth) + "x" + std::to_string(screenHeight);

@@ -39,7 +39,20 @@ struct ViewMapping {
 
 /// Textures for catalogue pictures and text, keyed by name and pixel size.
 class TextureCache {
+  struct Entry;
+
  public:
+  /// What one drawn part looked up last time, so that while the part stays the same the
+  /// lookup (names, keys, size steps) is skipped.
+  struct Memo {
+    std::string name;
+    float w = -1, h = -1;
+    int line = 0, box = 0, align = 0, outW = 0, outH = 0;
+    SDL_Texture* texture = nullptr;
+    Entry* entry = nullptr;
+    std::uint64_t drops = 0, until = 0;
+  };
+
   TextureCache(SDL_Renderer* renderer, const PictureCatalogue& pictures, FontSet& fonts);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
@@ -47,10 +60,11 @@ class TextureCache {
 
   /// The picture at about `w` x `h` pixels, or nullptr (unknown name or failed load;
   /// reported once through `report`).
-  SDL_Texture* Picture(const std::string& name, float w, float h);
+  SDL_Texture* Picture(const std::string& name, float w, float h, Memo* memo = nullptr);
   /// A white text block (lines split at '\n', wrapped at blanks to `boxWidth` pixels,
   /// shrunk when a word is still wider), aligned -1 left, 0 centre, 1 right.
-  SDL_Texture* Text(const std::string& text, int lineHeight, int boxWidth, int align, int* outW, int* outH);
+  SDL_Texture* Text(const std::string& text, int lineHeight, int boxWidth, int align, int* outW, int* outH,
+                    Memo* memo = nullptr);
 
   /// Marks the start of a frame; textures untouched since `context` (scene and screen
   /// size) last changed are dropped a few frames later.
@@ -160,6 +174,7 @@ class SceneDrawer {
   std::vector<Item> items_, last_;
   std::vector<SDL_Rect> dirty_;
   std::unordered_map<std::uint64_t, std::size_t> lastIndex_;
+  std::unordered_map<std::uint64_t, TextureCache::Memo> memos_;
   std::vector<std::size_t> common_;
   std::vector<bool> seenLast_;
   SDL_Rect view_{};

@@ -245,6 +245,22 @@ TEST_F(DrawTest, APictureThatKeepsChangingSizeReusesAFewTextures) {
   EXPECT_LE(cache.Count(), 8u);
 }
 
+TEST_F(DrawTest, APictureShownAtSeveralSizesAtOnceIsMadeAtEachOfThem) {
+  eng::sdl::TextureCache cache(target_.renderer, pictures_, eng::sdl::DefaultFonts());
+  const int sizes[] = {20, 33, 47};
+  for (int frame = 0; frame < 40; ++frame) {
+    cache.BeginFrame("A@320x180");
+    for (int size : sizes) {
+      SDL_Texture* t = cache.Picture("lefthalf", float(size), float(size));
+      ASSERT_NE(t, nullptr);
+      int w = 0, h = 0;
+      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+      EXPECT_EQ(w, size) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(cache.Count(), 3u);
+}
+
 TEST_F(DrawTest, TheDigestChangesWithWhatIsShownAndOnlyThen) {
   eng::Object& o = Sprite("s", {0, 0}, kWhite);
   auto d0 = eng::sdl::SceneDrawer::Digest(world(), 320, 180);

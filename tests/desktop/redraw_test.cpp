@@ -194,6 +194,23 @@ TEST_F(RedrawTest, APictureStretchedWhileItPulsesStaysRightAsSomethingMovesAcros
   }
 }
 
+TEST_F(RedrawTest, APictureAtRestAfterAPulseIsDrawnAtItsOwnSizeAgain) {
+  zbtest::Harness h;
+  Build(h.World());
+  eng::Object& pulse = Sprite(h.World(), "pulse", "star", {2, 0}, {5, 5}, 3);
+  zbtest::Offscreen kept(kW, kH), fresh(kW, kH);
+  eng::sdl::SceneDrawer drawer(kept.renderer, pictures_, eng::sdl::DefaultFonts());
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame < 20) pulse.SetLocalScale({1 + 0.02f * float(frame), 1 + 0.02f * float(frame), 1});
+    h.Step();
+    drawer.DrawChanges(h.World(), kW, kH);
+  }
+  // A drawer that never saw the pulse makes the picture at its drawn size.
+  eng::sdl::SceneDrawer still(fresh.renderer, pictures_, eng::sdl::DefaultFonts());
+  still.Draw(h.World(), kW, kH);
+  EXPECT_EQ(FirstDifference(kept, fresh), "");
+}
+
 // Every scene of the game played for a while with its own animations and a finger
 // dragged across it: each frame redrawn from the changes equals the whole frame, drawn by
 // the same drawer into a second target (the SVG rasteriser may vary a pixel between two
