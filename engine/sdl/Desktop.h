@@ -16,8 +16,8 @@ struct DesktopOptions {
 
 /// Opens the window and runs frames of real time until the window closes or the world
 /// asks to quit. Draws only when something shown changed (on the software renderer, only
-/// the areas that changed) and sleeps in between. Returns
-/// the process exit code (non-zero when the window or the fonts cannot be set up).
+/// the areas that changed) and sleeps in between. Returns the process exit code
+/// (non-zero when the window or the fonts cannot be set up).
 ///
 /// For tests: with ZIBRONDO_SCREENSHOT=PATH set, SIGUSR1 saves the next frame to PATH
 /// (PNG), and the first drawn frame writes its time since process start, in
