@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <unistd.h>
 
@@ -225,6 +226,17 @@ TEST(ScenePictures, EveryCataloguePictureDrawsSomething) {
     }
   }
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// SDL_image's SVG rasteriser reads uninitialised memory on dashed strokes, so the same
+// picture could come out differently twice; ours use solid strokes only.
+TEST(ScenePictures, NoSvgUsesADashedStroke) {
+  for (auto& e : fs::recursive_directory_iterator(zbtest::RepoDir() / "assets" / "pictures")) {
+    if (e.path().extension() != ".svg") continue;
+    std::ifstream in(e.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("stroke-dasharray"), std::string::npos) << e.path();
+  }
 }
 
 TEST(ScenePictures, NumberBadgesShowTheirDigitsInTheLabelColour) {
