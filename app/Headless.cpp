@@ -36,14 +36,6 @@ std::string Num(float v) {
   return s;
 }
 
-bool HasJson(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return false;
-  for (auto& e : std::filesystem::directory_iterator(dir, ec))
-    if (e.path().extension() == ".json") return true;
-  return false;
-}
-
 }  // namespace
 
 const char* Usage() {
@@ -132,7 +124,7 @@ std::filesystem::path SettingsPath(const Options& opt) {
 std::unique_ptr<eng::World> MakeWorld(const Options& opt, const std::filesystem::path& data, bool headless) {
   eng::WorldOptions wo;
   wo.scenesDir = data / "scenes";
-  if (HasJson(data / "assets" / "sounds")) wo.soundCatalogue = data / "assets" / "sounds";
+  if (eng::SoundCatalogue::FolderHasFiles(data / "assets" / "sounds")) wo.soundCatalogue = data / "assets" / "sounds";
   wo.settings = std::make_unique<eng::FileSettingsStore>(
       SettingsPath(opt), [](const std::string& m) { std::fprintf(stderr, "engine: %s\n", m.c_str()); });
   if (opt.seed) wo.random = std::make_unique<eng::SeededRandom>(*opt.seed);

@@ -72,6 +72,14 @@ std::string SoundCatalogue::LoadFile(const std::filesystem::path& file) {
   return "";
 }
 
+bool SoundCatalogue::FolderHasFiles(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return false;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().extension() == ".json") return true;
+  return false;
+}
+
 double SoundCatalogue::Length(const std::string& name) const {
   auto it = lengths_.find(name);
   return it == lengths_.end() ? 0 : it->second;

@@ -52,6 +52,8 @@ class SoundCatalogue {
   /// 0 for an unknown clip.
   double Length(const std::string& name) const;
   bool Empty() const { return lengths_.empty(); }
+  /// True when `dir` is a folder holding at least one catalogue file (*.json).
+  static bool FolderHasFiles(const std::filesystem::path& dir);
 
  private:
   std::map<std::string, double> lengths_;

@@ -8,14 +8,6 @@ namespace zbtest {
 
 namespace {
 std::filesystem::path Repo() { return std::filesystem::path(ZB_SOURCE_DIR); }
-
-bool HasJson(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return false;
-  for (auto& e : std::filesystem::directory_iterator(dir, ec))
-    if (e.path().extension() == ".json") return true;
-  return false;
-}
 }  // namespace
 
 std::filesystem::path TestScenes(const std::string& subdir) {
@@ -27,7 +19,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   wo.scenesDir = options_.scenesDir.empty() ? Repo() / "scenes" : options_.scenesDir;
   wo.extraSceneDirs = options_.extraSceneDirs;
   if (!options_.soundCatalogue.empty()) wo.soundCatalogue = options_.soundCatalogue;
-  else if (HasJson(Repo() / "assets" / "sounds")) wo.soundCatalogue = Repo() / "assets" / "sounds";
+  else if (eng::SoundCatalogue::FolderHasFiles(Repo() / "assets" / "sounds")) wo.soundCatalogue = Repo() / "assets" / "sounds";
   // Diagnostics of the store go to the world's engine channel once the world exists.
   auto early = std::make_shared<std::vector<std::string>>();
   auto sink = std::make_shared<eng::World*>(nullptr);
