@@ -656,17 +656,17 @@ void World::StartRoutine(Behaviour& owner, std::string_view name) {
     log_.Engine("routine \"" + std::string(name) + "\" not started: its owner \"" + o.Name() + "\" is gone");
     return;
   }
-  const RoutineSpec* spec = owner.Info().FindRoutine(std::string(name));
-  if (!spec) {
+  const RoutineSpec* routine = owner.Info().FindRoutine(std::string(name));
+  if (!routine) {
     log_.Engine("routine \"" + std::string(name) + "\" is not declared by class \"" + owner.ClassName() + "\"");
     return;
   }
-  double wait = spec->wait ? spec->wait(owner) : 0;
+  double wait = routine->wait ? routine->wait(owner) : 0;
   TimedEntry e;
   e.kind = TimedEntry::Routine;
   e.owner = o.Id();
   e.script = &owner;
-  e.routine = spec;
+  e.routine = routine;
   e.start = time_.scaledNowUs_;
   e.due = e.start + Micros(wait);
   e.frame = time_.frames_;
