@@ -14,6 +14,27 @@ std::filesystem::path TestScenes(const std::string& subdir) {
   return std::filesystem::path(ZB_TEST_DIR) / subdir;
 }
 
+namespace {
+
+// The in-memory store, telling each write to the harness as it happens.
+class RecordingSettingsStore : public eng::SettingsStore {
+ public:
+  explicit RecordingSettingsStore(std::shared_ptr<std::vector<std::string>> out) : out_(std::move(out)) {}
+  void SetInt(const std::string& key, int value) override {
+    eng::SettingsStore::SetInt(key, value);
+    out_->push_back(key + "=" + std::to_string(value));
+  }
+  void DeleteKey(const std::string& key) override {
+    eng::SettingsStore::DeleteKey(key);
+    out_->push_back("-" + key);
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> out_;
+};
+
+}  // namespace
+
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   eng::WorldOptions wo;
   wo.scenesDir = options_.scenesDir.empty() ? Repo() / "scenes" : options_.scenesDir;
@@ -28,6 +49,9 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
       if (*sink) (*sink)->GetLog().Engine(m);
       else early->push_back(m);
     });
+  else
+    wo.settings = std::make_unique<RecordingSettingsStore>(
+        std::shared_ptr<std::vector<std::string>>(writes_, &writes_->lines));
   if (!options_.scriptedRandom.empty()) wo.random = std::make_unique<eng::ScriptedRandom>(options_.scriptedRandom);
   else wo.random = std::make_unique<eng::SeededRandom>(options_.seed);
   world_ = std::make_unique<eng::World>(std::move(wo));

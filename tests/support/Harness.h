@@ -72,6 +72,11 @@ class Harness {
   }
 
   int Pref(const std::string& key) { return world_->Settings().GetInt(key); }
+  /// Every write and delete reaching the in-memory store since the harness was made, in
+  /// order: "key=value" or "-key" (empty with a settings file). Tests of a save's order
+  /// read this.
+  const std::vector<std::string>& Writes() const { return writes_->lines; }
+  void ClearWrites() { writes_->lines.clear(); }
   void SetPref(const std::string& key, int v) { world_->Settings().SetInt(key, v); }
   bool HasPref(const std::string& key) { return world_->Settings().All().count(key) != 0; }
 
@@ -88,6 +93,8 @@ class Harness {
   HarnessOptions options_;
   std::unique_ptr<eng::World> world_;
   std::shared_ptr<eng::World*> sink_;
+  struct WriteRecord { std::vector<std::string> lines; };
+  std::shared_ptr<WriteRecord> writes_ = std::make_shared<WriteRecord>();
 };
 
 }  // namespace zbtest
