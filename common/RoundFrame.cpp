@@ -55,14 +55,18 @@ void HideStars(StarRow stars) {
   for (const auto& s : stars) Nascondi(s);
 }
 
-void FullStarDisplay(const eng::Behaviour& self, StarRow stars, int k, bool& finished, std::string_view logLine) {
+void FullStarDisplay(const eng::Behaviour& self, StarRow stars, int k, bool& finished, std::string_view logLine,
+                     const std::function<void()>& atFull) {
   const int n = static_cast<int>(stars.size());
   if (k > n) {
-    self.Log(logLine);
+    if (!logLine.empty()) self.Log(logLine);
     return;
   }
   for (int i = 0; i < n; ++i) Mostra(stars[static_cast<std::size_t>(i)], i < k);
-  if (k == n) finished = true;
+  if (k == n && !finished) {
+    finished = true;
+    if (atFull) atFull();
+  }
 }
 
 void StepStarDisplay(const eng::Behaviour& self, StarRow stars, int& k, bool& finished, std::string_view logLine) {

@@ -10,6 +10,7 @@
 //   right     star-delay routine: StartStarSequence, counter + 1, a star display form,
 //             then the restart routine: EndStarSequence, next round or EndOfGameSave
 //   Home      GoHome
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -50,10 +51,13 @@ eng::Picture FiguraDi(const eng::Object& o);
 /// The star row of a game, in order (six stars; eight in the shooting games).
 using StarRow = std::span<const eng::Ref<eng::Object>>;
 
-/// Full form, applied at each star step with counter k: k <= 0 hides every star; 1..N-1
-/// show stars 1..k and hide the rest; N shows all and sets `finished`; above N the game's
-/// log line is written and nothing changes.
-void FullStarDisplay(const eng::Behaviour& self, StarRow stars, int k, bool& finished, std::string_view logLine);
+/// Full form, applied at each star step (or on every frame) with counter k: k <= 0 hides
+/// every star; 1..N-1 show stars 1..k and hide the rest; N shows all and sets `finished`;
+/// above N the game's log line is written (none when it is empty) and nothing changes.
+/// `atFull` is the game's action at N: it runs only on the display that first sets
+/// `finished`, so a game that applies the form every frame gets it once.
+void FullStarDisplay(const eng::Behaviour& self, StarRow stars, int k, bool& finished, std::string_view logLine,
+                     const std::function<void()>& atFull = {});
 /// Step form: 1..N-1 show star k (earlier ones stay); N shows the last star, sets k back to
 /// 0 and sets `finished`; any other value writes the log line and changes nothing.
 void StepStarDisplay(const eng::Behaviour& self, StarRow stars, int& k, bool& finished, std::string_view logLine);

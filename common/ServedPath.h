@@ -24,10 +24,10 @@ struct Station {
 };
 
 /// A scene that always serves the same station.
-inline ServedPath Serve(Station s) { return {&Path(s.path), 2 * s.station - 1}; }
+constexpr ServedPath Serve(Station s) { return {&Path(s.path), 2 * s.station - 1}; }
 
 /// A shared scene: `belowHard` for difficulties 0 to 2, `hard` from 3 on.
-inline ServedPath Serve(int livelloGioco, Station belowHard, Station hard) {
+constexpr ServedPath Serve(int livelloGioco, Station belowHard, Station hard) {
   return Serve(BelowHard(livelloGioco) ? belowHard : hard);
 }
 

@@ -22,6 +22,7 @@ bool Holds(const DragConfig& cfg, eng::Vec2 pos, eng::Vec2 centre) {
 void SnapOnto(eng::Object& own, const DropTarget& target) { own.SetPosition(target.Where()); }
 
 void SetDragOrder(const DragConfig& cfg, eng::Object& own, bool held) {
+  if (!cfg.sortingOrders) return;
   if (auto* s = own.GetSprite()) s->sortingOrder = held ? cfg.heldOrder : cfg.restOrder;
   if (cfg.childPicture) {
     if (auto* c = own.FindChild(cfg.childPicture))
@@ -46,7 +47,7 @@ void ReturnHome(const DragConfig& cfg, const DragMember& m) {
 DragResult RunTouchDrag(const eng::Behaviour& self, const DragConfig& cfg, const DragMember& m,
                         std::span<const DropTarget> targets, bool gateOpen) {
   DragResult result;
-  if (!gateOpen) return result;
+  if (!gateOpen && !cfg.gatePickUpOnly) return result;
   auto& input = self.GetInput();
   if (input.TouchCount() <= 0) return result;
   const eng::Touch touch = input.GetTouch(0);
@@ -58,7 +59,7 @@ DragResult RunTouchDrag(const eng::Behaviour& self, const DragConfig& cfg, const
 
   switch (touch.phase) {
     case eng::TouchPhase::Began:
-      if (ownUnderFinger()) {
+      if (gateOpen && ownUnderFinger()) {
         const eng::Vec2 at = m.own.Position();
         m.deltaX = p.x - at.x;
         m.deltaY = p.y - at.y;

@@ -32,6 +32,10 @@ struct DragConfig {
   int childHeldOrder = 0;
   int childRestOrder = 0;
   bool lockSiblings = true;  ///< switch the other members' colliders off at pick-up
+  /// A closed gate stops pick-up only: a finger on a member still moves it, and the drop
+  /// test still runs (by default a closed gate makes the member ignore touch entirely).
+  bool gatePickUpOnly = false;
+  bool sortingOrders = true;  ///< false: the drag never changes a sorting order
 };
 
 /// One member's view of the drag, made of the member's own fields.
@@ -53,7 +57,8 @@ struct DragResult {
 };
 
 /// One frame of the drag for one shown member. Only touch 0 counts; stationary and
-/// cancelled phases do nothing; with `gateOpen` false the member ignores touch entirely.
+/// cancelled phases do nothing; with `gateOpen` false the member ignores touch entirely,
+/// or only refuses pick-up when the family's gate is pick-up only.
 DragResult RunTouchDrag(const eng::Behaviour& self, const DragConfig& cfg, const DragMember& m,
                         std::span<const DropTarget> targets, bool gateOpen = true);
 

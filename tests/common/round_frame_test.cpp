@@ -59,6 +59,25 @@ TEST(RoundFrame, FullStarDisplayShowsTheFirstKStars) {
   }
 }
 
+TEST(RoundFrame, FullStarDisplayEveryFrameRunsTheGamesActionAtSixOnce) {
+  StarFixture f;
+  bool finito = false;
+  int azioni = 0;
+  const auto azione = [&] { azioni += 1; };
+  for (int k : {-1, 0, 3, 5}) {
+    zb::FullStarDisplay(*f.probe, f.stars, k, finito, "", azione);
+    zb::FullStarDisplay(*f.probe, f.stars, k, finito, "", azione);
+  }
+  EXPECT_EQ(azioni, 0);
+  for (int frame = 0; frame < 3; ++frame) zb::FullStarDisplay(*f.probe, f.stars, 6, finito, "", azione);
+  EXPECT_EQ(f.Shown(), "******");
+  EXPECT_TRUE(finito);
+  EXPECT_EQ(azioni, 1) << "the latch holds across frames";
+  zb::FullStarDisplay(*f.probe, f.stars, 7, finito, "", azione);
+  EXPECT_EQ(f.Shown(), "******");
+  EXPECT_TRUE(f.h.GameLog().empty()) << "an empty log line writes nothing above six";
+}
+
 TEST(RoundFrame, StepStarDisplayAddsOneStarAndRestartsTheCounterAtSix) {
   StarFixture f;
   bool fine = false;

@@ -123,6 +123,38 @@ TEST(TouchDrag, FamilySortingOrdersAndLockingFollowTheConfiguration) {
   }
 }
 
+TEST(TouchDrag, APickUpOnlyGateRefusesPickUpButStillMovesAndDrops) {
+  zb::DragConfig cfg;
+  cfg.gatePickUpOnly = true;
+  Prova p(cfg);
+  p.A().colliderOn = false;
+  p.h.TouchDown({-3.5f, -3});
+  EXPECT_TRUE(p.h.Get("pezzoB").GetCollider()->enabled) << "nothing picked up, so nothing locked";
+  // The finger on the piece moves it with its last grab offset (none yet: centred on it).
+  for (float x : {-3.1f, -2.7f, -2.3f}) p.h.TouchMove({x, -3});
+  EXPECT_TRUE(Vicino(p.h.Get("pezzoA").Position(), {-2.3f, -3}));
+  p.h.TouchUp({-2.3f, -3});
+  EXPECT_EQ(p.A().cadute, 1) << "the drop test runs behind a closed pick-up gate";
+
+  p.Trascina({-4, -3}, {4, 1});
+  EXPECT_EQ(p.A().sulBersaglio, 1);
+  EXPECT_TRUE(p.h.Get("pezzoB").GetCollider()->enabled);
+}
+
+TEST(TouchDrag, AFamilyWithoutSortingOrdersKeepsTheScenesOrders) {
+  zb::DragConfig cfg;
+  cfg.sortingOrders = false;
+  cfg.childPicture = "figuraA";
+  Prova p(cfg);
+  p.h.TouchDown({-4, -3});
+  p.h.TouchMove({-3.7f, -3});
+  EXPECT_EQ(p.h.Get("pezzoA").GetSprite()->sortingOrder, 5);
+  EXPECT_EQ(p.h.Get("figuraA").GetSprite()->sortingOrder, 6);
+  p.h.TouchUp({-3.7f, -3});
+  EXPECT_EQ(p.h.Get("pezzoA").GetSprite()->sortingOrder, 5);
+  EXPECT_EQ(p.h.Get("figuraA").GetSprite()->sortingOrder, 6);
+}
+
 TEST(TouchDrag, ACancelledTouchRunsNoDropTest) {
   Prova p;
   p.h.TouchDown({-4, -3});
