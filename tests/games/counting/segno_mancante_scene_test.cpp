@@ -39,6 +39,10 @@ TEST(MissingSignScenes, ListsThatCannotServeTheDrawsAreLoadErrors) {
       {"Mate1.1.0", "Mate110", "bolleSegno", tieni(3)},
       {"Mate1.1.0", "Mate110", "primoValore", riempi},   // work lists start empty
       {"Mate1.1.0", "Mate110", "secondoValore", riempi},
+      {"Mate1.1.1", "Mate111", "numeri", tieni(50)},     // numbers reach 50
+      {"Mate1.1.1", "Mate111", "segni", tieni(4)},       // times is entry 4
+      {"Mate1.1.1", "Mate111", "primoValore", riempi},
+      {"Mate1.1.1", "Mate111", "secondoValore", riempi},
   };
   const fs::path dir = fs::temp_directory_path() / ("zb_segno_mancante_" + std::to_string(::getpid()));
   for (const auto& c : casi) {
