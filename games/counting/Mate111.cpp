@@ -20,7 +20,7 @@ eng::Ref<eng::Object> OggettoDi(const eng::Ref<eng::Button>& b) {
   return p ? p->Owner().Self() : eng::Ref<eng::Object>();
 }
 
-ServedPath Servito() { return Serve(Station{3, 1}); }
+constexpr ServedPath kServito = Serve(Station{3, 1});
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void Mate111::Awake() {
 }
 
 void Mate111::Start() {
-  nFineLivello = Prefs().GetInt(Servito().FinishedKey());
+  nFineLivello = Prefs().GetInt(kServito.FinishedKey());
   Disattiva(_button1);
   Disattiva(_button2);
   Disattiva(_button3);
@@ -195,13 +195,13 @@ void Mate111::VerificaStelle() {
 void Mate111::RitornaAlMenu() {
   ResumeArithmeticMusic();
   if (!Replay(nFineLivello)) {
-    Prefs().SetInt(Servito().ErrorKey(), errori);
-    Prefs().SetInt(Servito().ProgressKey(), Servito().stationMarker);
+    Prefs().SetInt(kServito.ErrorKey(), errori);
+    Prefs().SetInt(kServito.ProgressKey(), kServito.stationMarker);
   }
-  LoadScene(Servito().ReturnMap());
+  LoadScene(kServito.ReturnMap());
 }
 
-void Mate111::HomeButton() { GoHome(*this, kGameAudio, Servito()); }
+void Mate111::HomeButton() { GoHome(*this, kGameAudio, kServito); }
 
 ZB_SCRIPT(Mate111, c) {
   c.Field("sbagliato", &Mate111::sbagliato, eng::AsClip{}, eng::Required)
