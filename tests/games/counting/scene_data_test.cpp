@@ -73,4 +73,48 @@ TEST(CountingScenes, ListsTooShortForTheDrawnValuesAreLoadErrors) {
   }
 }
 
+TEST(CountingScenes, ListsOutsideWhatTheDrawsNeedAreLoadErrors) {
+  struct Caso {
+    const char* scene;
+    const char* cls;
+    const char* field;
+    nlohmann::json value;
+  };
+  auto nomi = [](const char* prefix, int count) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int v = 0; v < count; ++v) list.push_back(prefix + std::to_string(v));
+    return list;
+  };
+  const Caso casi[] = {
+      // A game asks up to four rounds of one kind; each n must leave a right value and four
+      // wrong ones within 0..20.
+      {"Mate0.2.1", "Mate021", "listaNumeriMaggiore", {1, 2, 3}},
+      {"Mate0.2.1", "Mate021", "listaNumeriMaggiore", {0, 5, 6, 7}},
+      {"Mate0.2.1", "Mate021", "listaNumeriMaggiore", {1, 2, 3, 17}},
+      {"Mate0.2.1", "Mate021", "listaNumeriMinore", {4, 5, 6}},
+      {"Mate0.2.1", "Mate021", "listaNumeriMinore", {3, 5, 6, 7}},
+      {"Mate0.2.1", "Mate021", "listaNumeriMinore", {4, 5, 6, 20}},
+      {"Mate0.2.1", "Mate021", "risultatiErrati", {7}},
+      {"Mate0.2.1", "Mate021", "elencoNumeri", nomi("num", 20)},
+      {"Mate0.2.1", "Mate021", "elencoSegni", {"sign_lt"}},
+      {"Mate0.2.1", "Mate021", "elencoColori", {"#ffffff", "#ffffff", "#ffffff", "#ffffff"}},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("zb_counting_lists_" + std::to_string(::getpid()));
+  for (const auto& c : casi) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.field + " = " + c.value.dump());
+    fs::create_directories(dir);
+    nlohmann::json doc = Leggi(c.scene);
+    Campi(doc, c.cls)[c.field] = c.value;
+    std::ofstream(dir / (std::string(c.scene) + ".json")) << doc.dump(1);
+
+    zbtest::HarnessOptions o;
+    o.extraSceneDirs = {dir};
+    zbtest::Harness h(o);
+    const std::string why = h.World().ValidateScene(c.scene);
+    EXPECT_NE(why.find(c.field), std::string::npos) << why;
+    EXPECT_NE(why.find(c.scene), std::string::npos) << why;
+    fs::remove_all(dir);
+  }
+}
+
 }  // namespace
