@@ -78,12 +78,8 @@ TEST(CountingScenes, ListsOutsideWhatTheDrawsNeedAreLoadErrors) {
     const char* scene;
     const char* cls;
     const char* field;
-    nlohmann::json value;
-  };
-  auto nomi = [](const char* prefix, int count) {
-    nlohmann::json list = nlohmann::json::array();
-    for (int v = 0; v < count; ++v) list.push_back(prefix + std::to_string(v));
-    return list;
+    nlohmann::json value;  // the list put in the field; null: the scene's own list resized
+    int size = -1;         // to this many entries (cut, or its last entry repeated)
   };
   const Caso casi[] = {
       // A game asks up to four rounds of one kind; each n must leave a right value and four
@@ -95,16 +91,24 @@ TEST(CountingScenes, ListsOutsideWhatTheDrawsNeedAreLoadErrors) {
       {"Mate0.2.1", "Mate021", "listaNumeriMinore", {3, 5, 6, 7}},
       {"Mate0.2.1", "Mate021", "listaNumeriMinore", {4, 5, 6, 20}},
       {"Mate0.2.1", "Mate021", "risultatiErrati", {7}},
-      {"Mate0.2.1", "Mate021", "elencoNumeri", nomi("num", 20)},
-      {"Mate0.2.1", "Mate021", "elencoSegni", {"sign_lt"}},
-      {"Mate0.2.1", "Mate021", "elencoColori", {"#ffffff", "#ffffff", "#ffffff", "#ffffff"}},
+      {"Mate0.2.1", "Mate021", "elencoNumeri", nullptr, 20},
+      {"Mate0.2.1", "Mate021", "elencoSegni", nullptr, 1},
+      {"Mate0.2.1", "Mate021", "elencoColori", nullptr, 4},
+      // Three groups of five child looks; the row and the carried numbers run 0..10.
+      {"Mate0.1", "Mate01", "elencoBambini", nullptr, 14},
+      {"Mate0.1", "Mate01", "elencoBambini", nullptr, 16},
+      {"Mate0.1", "Mate01", "elencoNumeriBianchi", nullptr, 10},
+      {"Mate0.1", "Mate01", "elencoNumeriColorati", nullptr, 12},
   };
   const fs::path dir = fs::temp_directory_path() / ("zb_counting_lists_" + std::to_string(::getpid()));
   for (const auto& c : casi) {
-    SCOPED_TRACE(std::string(c.scene) + " " + c.field + " = " + c.value.dump());
+    SCOPED_TRACE(std::string(c.scene) + " " + c.field + " = " + c.value.dump() + " / " + std::to_string(c.size));
     fs::create_directories(dir);
     nlohmann::json doc = Leggi(c.scene);
-    Campi(doc, c.cls)[c.field] = c.value;
+    auto& list = Campi(doc, c.cls)[c.field];
+    if (c.size < 0) list = c.value;
+    while (c.size >= 0 && list.size() > static_cast<std::size_t>(c.size)) list.erase(list.end() - 1);
+    while (c.size >= 0 && list.size() < static_cast<std::size_t>(c.size)) list.push_back(list.back());
     std::ofstream(dir / (std::string(c.scene) + ".json")) << doc.dump(1);
 
     zbtest::HarnessOptions o;
