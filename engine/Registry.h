@@ -10,6 +10,7 @@
 // Field binding by name is checked at scene load: a missing required field, a wrong type,
 // an unknown object name or a failed check is a load error naming file, object, class and
 // field; nothing is created then.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -207,6 +208,31 @@ class ClassDef {
   ClassDef& Field(const char* name, M T::*member, AsClip, Requirement req = Optional) {
     Field(name, member, req);
     info_.fields.back().kind = FieldKind::Clip;
+    return *this;
+  }
+
+  /// One element of a fixed array of references, bound under its own scene name: a family
+  /// of numbered fields ("immagine01", "immagine02", ...) held as one array.
+  template <class E, std::size_t N>
+  ClassDef& Element(const char* name, std::array<E, N> T::*member, std::size_t index, Requirement req = Required) {
+    static_assert(detail::IsRef<E>::value, "Element binds references only");
+    FieldSpec f;
+    f.name = name;
+    f.required = req == Required;
+    detail::SetupRef<typename detail::IsRef<E>::Target>(
+        f, [member, index](Behaviour& b, std::size_t) { return &(static_cast<T&>(b).*member)[index]; });
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  /// A handler made of a callable, for numbered handlers that share one method.
+  ClassDef& Handler(const char* name, std::function<void(T&)> fn) {
+    info_.handlers.emplace_back(name, [fn](Behaviour& b) { fn(static_cast<T&>(b)); });
+    return *this;
+  }
+  /// A routine whose wait and step are callables, for numbered routines of one family.
+  ClassDef& Routine(const char* name, std::function<double(T&)> wait, std::function<void(T&)> step) {
+    info_.routines.push_back({name, [wait](Behaviour& b) { return wait(static_cast<T&>(b)); },
+                              [step](Behaviour& b) { step(static_cast<T&>(b)); }});
     return *this;
   }
 

@@ -41,9 +41,8 @@ std::unique_ptr<eng::World> MakeWorld(std::string& problems) {
   return w;
 }
 
-// The memory section is not built yet: its door in the main menu gives the engine's
-// missing-scene message until it is.
-const std::vector<std::string> kNotBuiltYet = {"MenuMemory"};
+// Scenes a button may name before they are built (none today).
+const std::vector<std::string> kNotBuiltYet = {};
 
 // Every {"loadScene": X} a button binds must name a scene that exists.
 void LoadTargets(const nlohmann::json& j, std::vector<std::string>& out) {
