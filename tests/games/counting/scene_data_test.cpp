@@ -99,6 +99,14 @@ TEST(CountingScenes, ListsOutsideWhatTheDrawsNeedAreLoadErrors) {
       {"Mate0.1", "Mate01", "elencoBambini", nullptr, 16},
       {"Mate0.1", "Mate01", "elencoNumeriBianchi", nullptr, 10},
       {"Mate0.1", "Mate01", "elencoNumeriColorati", nullptr, 12},
+      // Numbers up to the false product 26; signs and marks indexed 0..3; the work lists
+      // of a sign round start empty.
+      {"Mate0.3.1", "Mate031", "numeri", nullptr, 26},
+      {"Mate0.3.1", "Mate031", "segni", nullptr, 3},
+      {"Mate0.3.1", "Mate031", "segniPulsanti", nullptr, 5},
+      {"Mate0.3.1", "Mate031", "elencoBambini", nullptr, 14},
+      {"Mate0.3.1", "Mate031", "primoValore", {0}},
+      {"Mate0.3.1", "Mate031", "secondoValore", {3, 2}},
   };
   const fs::path dir = fs::temp_directory_path() / ("zb_counting_lists_" + std::to_string(::getpid()));
   for (const auto& c : casi) {
