@@ -3,6 +3,8 @@
 #   scripts/setup.sh play   install, configure, build, start the game
 #   scripts/setup.sh test   install, configure, build, run every test
 # Run as root or as a user who may use sudo (only the package install needs it).
+# For CI: ZB_WERROR=ON makes warnings errors; ZB_BUILD_TYPES="RelWithDebInfo Release"
+# builds and tests each type (RelWithDebInfo in build/, any other in build-<type>/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,22 +32,37 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+WERROR=${ZB_WERROR:-OFF}
+BUILD_TYPES=(${ZB_BUILD_TYPES:-RelWithDebInfo})
+
+# The folder a build type goes to.
+build_dir() {
+  if [ "$1" = RelWithDebInfo ]; then echo build; else echo "build-$(echo "$1" | tr '[:upper:]' '[:lower:]')"; fi
+}
+
+# build TYPE [cmake options...]
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build build -j8
+  local type=$1 dir
+  shift
+  dir=$(build_dir "$type")
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DZB_WERROR="$WERROR" "$@"
+  cmake --build "$dir" -j8
 }
 
 case "${1:-}" in
   play)
     install_packages
-    build -DZB_BENCH=OFF
+    build RelWithDebInfo -DZB_BENCH=OFF
     shift
     exec ./build/zibrondo "$@"
     ;;
   test)
     install_packages
-    build -DZB_BENCH=ON
-    ctest --test-dir build -j8 --output-on-failure
+    for type in "${BUILD_TYPES[@]}"; do
+      build "$type" -DZB_BENCH=ON
+      echo "==== tests of the $type build"
+      ctest --test-dir "$(build_dir "$type")" -j8 --output-on-failure
+    done
     ;;
   install)
     install_packages
