@@ -7,6 +7,8 @@
 //     c.Routine("Next", 5.5, &Logo::Next);
 //   }
 //
+// A field whose scene name is its member's name is bound with ZB_MEMBER (below), which
+// spells it once: c.Field(ZB_MEMBER(corpo)).
 // Field binding by name is checked at scene load: a missing required field, a wrong type,
 // an unknown object name or a failed check is a load error naming file, object, class and
 // field; nothing is created then.
@@ -331,9 +333,23 @@ bool RegisterScript(const char* name, std::function<std::unique_ptr<T>()> make, 
 }  // namespace eng
 
 /// Registers a default-constructible script class under its own name and opens its
-/// description function: ZB_SCRIPT(Logo, c) { c.Routine(...); }
+/// description function: ZB_SCRIPT(Logo, c) { c.Routine(...); }. Inside it, `ZbSelf` names
+/// the class (for ZB_MEMBER).
 #define ZB_SCRIPT(Type, def)                                                                     \
-  static void ZbDescribe_##Type(::eng::ClassDef<Type>& def);                                    \
-  [[maybe_unused]] static const bool zbRegistered_##Type = ::eng::RegisterScript<Type>(           \
-      #Type, [] { return std::make_unique<Type>(); }, &ZbDescribe_##Type);                        \
-  static void ZbDescribe_##Type(::eng::ClassDef<Type>& def)
+  namespace {                                                                                    \
+  struct ZbDescribe_##Type {                                                                     \
+    using ZbSelf = Type;                                                                         \
+    static void Describe(::eng::ClassDef<Type>& def);                                            \
+  };                                                                                             \
+  [[maybe_unused]] const bool zbRegistered_##Type = ::eng::RegisterScript<Type>(                  \
+      #Type, [] { return std::make_unique<Type>(); }, &ZbDescribe_##Type::Describe);              \
+  }                                                                                              \
+  void ZbDescribe_##Type::Describe(::eng::ClassDef<Type>& def)
+
+/// A field bound under its member's own name, so the name is spelled once:
+/// c.Field(ZB_MEMBER(corpo)) is c.Field("corpo", &Mate011::corpo), and the other arguments
+/// follow as usual: c.Field(ZB_MEMBER(win), eng::AsClip{}, eng::Required). A scene name
+/// that differs from the member's keeps the explicit form. It needs `ZbSelf`: ZB_SCRIPT
+/// provides it; a description function of one's own (a family registered through
+/// RegisterScript) starts with `using ZbSelf = T;`.
+#define ZB_MEMBER(member) #member, &ZbSelf::member

@@ -5,7 +5,7 @@
 namespace zb {
 
 ZB_SCRIPT(BG, c) {
-  c.Field("speed", &BG::speed).Field("clamppos", &BG::clamppos, eng::Required).Positive("clamppos");
+  c.Field(ZB_MEMBER(speed)).Field(ZB_MEMBER(clamppos), eng::Required).Positive("clamppos");
 }
 
 ZB_SCRIPT(Sfondo, c) { (void)c; }
@@ -13,8 +13,8 @@ ZB_SCRIPT(Sfondo, c) { (void)c; }
 ZB_SCRIPT(Fumo, c) { (void)c; }
 
 ZB_SCRIPT(GeneratoreFumoScript, c) {
-  c.Field("puntoOrigineFumo", &GeneratoreFumoScript::puntoOrigineFumo)
-      .Field("listaFumo", &GeneratoreFumoScript::listaFumo, eng::Required)
+  c.Field(ZB_MEMBER(puntoOrigineFumo))
+      .Field(ZB_MEMBER(listaFumo), eng::Required)
       .Length("listaFumo", 1)
       .Check("listaFumo", [](const GeneratoreFumoScript& g) -> std::string {
         for (const auto& t : g.listaFumo)
@@ -25,13 +25,13 @@ ZB_SCRIPT(GeneratoreFumoScript, c) {
 }
 
 ZB_SCRIPT(GeneratoreAereo, c) {
-  c.Field("spawTime", &GeneratoreAereo::spawTime, eng::Required)
+  c.Field(ZB_MEMBER(spawTime), eng::Required)
       .Positive("spawTime")
-      .Field("aereo", &GeneratoreAereo::aereo)
+      .Field(ZB_MEMBER(aereo))
       .Method("GeneraAereo", &GeneratoreAereo::GeneraAereo);
 }
 
-ZB_SCRIPT(Aereo, c) { c.Field("velocita", &Aereo::velocita).Field("durata", &Aereo::durata).Positive("durata"); }
+ZB_SCRIPT(Aereo, c) { c.Field(ZB_MEMBER(velocita)).Field(ZB_MEMBER(durata)).Positive("durata"); }
 
 // ---- BG -----------------------------------------------------------------------------
 

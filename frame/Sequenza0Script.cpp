@@ -5,7 +5,7 @@
 namespace zb {
 
 ZB_SCRIPT(Sequenza0Script, c) {
-  c.Field("cambioScena", &Sequenza0Script::cambioScena)
+  c.Field(ZB_MEMBER(cambioScena))
       .Triggers("cambioScena", {"OscuramentoGalassia"})
       .Routine("AvviaAnimazione", 12.0, &Sequenza0Script::AvviaAnimazione)
       .Routine("CambioScena", 14.5, &Sequenza0Script::CambioScena)

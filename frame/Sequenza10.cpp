@@ -5,7 +5,7 @@
 namespace zb {
 
 ZB_SCRIPT(Sequenza10, c) {
-  c.Field("meteorite", &Sequenza10::meteorite, eng::AsClip{}, eng::Required)
+  c.Field(ZB_MEMBER(meteorite), eng::AsClip{}, eng::Required)
       .Routine("CambioScena", 14.7, &Sequenza10::CambioScena);
 }
 

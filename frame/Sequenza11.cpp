@@ -5,9 +5,9 @@
 namespace zb {
 
 ZB_SCRIPT(Sequenza11, c) {
-  c.Field("meteore", &Sequenza11::meteore, eng::AsClip{}, eng::Required)
-      .Field("mongolfiera1", &Sequenza11::mongolfiera1)
-      .Field("mongolfiera2", &Sequenza11::mongolfiera2)
+  c.Field(ZB_MEMBER(meteore), eng::AsClip{}, eng::Required)
+      .Field(ZB_MEMBER(mongolfiera1))
+      .Field(ZB_MEMBER(mongolfiera2))
       .Routine("ApriMongolfiera1", 9.17, &Sequenza11::ApriMongolfiera1)
       .Routine("ApriMongolfiera2", 9.3, &Sequenza11::ApriMongolfiera2)
       .Routine("CambioScena", 20.0, &Sequenza11::CambioScena);

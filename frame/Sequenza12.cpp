@@ -6,13 +6,13 @@
 namespace zb {
 
 ZB_SCRIPT(Sequenza12, c) {
-  c.Field("effetti", &Sequenza12::effetti)
-      .Field("effetti2", &Sequenza12::effetti2)
-      .Field("effetti3", &Sequenza12::effetti3)
-      .Field("effetti4", &Sequenza12::effetti4)
-      .Field("effetti5", &Sequenza12::effetti5)
-      .Field("meteore", &Sequenza12::meteore, eng::AsClip{}, eng::Required)
-      .Field("folla", &Sequenza12::folla, eng::AsClip{}, eng::Required)
+  c.Field(ZB_MEMBER(effetti))
+      .Field(ZB_MEMBER(effetti2))
+      .Field(ZB_MEMBER(effetti3))
+      .Field(ZB_MEMBER(effetti4))
+      .Field(ZB_MEMBER(effetti5))
+      .Field(ZB_MEMBER(meteore), eng::AsClip{}, eng::Required)
+      .Field(ZB_MEMBER(folla), eng::AsClip{}, eng::Required)
       .Routine("AttivaEffetti", 8.0, &Sequenza12::AttivaEffetti)
       .Routine("AttivaEffetti2", 8.5, &Sequenza12::AttivaEffetti2)
       .Routine("AttivaEffetti3", 9.0, &Sequenza12::AttivaEffetti3)

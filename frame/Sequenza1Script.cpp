@@ -3,8 +3,8 @@
 namespace zb {
 
 ZB_SCRIPT(Sequenza1Script, c) {
-  c.Field("Alieno", &Sequenza1Script::Alieno)
-      .Field("AlienoOmbra", &Sequenza1Script::AlienoOmbra)
+  c.Field(ZB_MEMBER(Alieno))
+      .Field(ZB_MEMBER(AlienoOmbra))
       .Routine("CambioScena", 19.2, &Sequenza1Script::CambioScena)
       .Routine("CambioAlieno", 9.5, &Sequenza1Script::CambioAlieno)
       .Handler("HomeButton", &Sequenza1Script::HomeButton);

@@ -5,7 +5,7 @@
 namespace zb {
 
 ZB_SCRIPT(Sequenza2Script, c) {
-  c.Field("ohNo", &Sequenza2Script::ohNo, eng::AsClip{}, eng::Required)
+  c.Field(ZB_MEMBER(ohNo), eng::AsClip{}, eng::Required)
       .Routine("CambioScena", 8.0, &Sequenza2Script::CambioScena)
       .Routine("RiproduciAudio", 2.5, &Sequenza2Script::RiproduciAudio)
       .Handler("HomeButton", &Sequenza2Script::HomeButton);

@@ -5,8 +5,8 @@
 namespace zb {
 
 ZB_SCRIPT(Sequenza3Script, c) {
-  c.Field("ah", &Sequenza3Script::ah, eng::AsClip{}, eng::Required)
-      .Field("cieloNotturno", &Sequenza3Script::cieloNotturno, eng::AsClip{}, eng::Required)
+  c.Field(ZB_MEMBER(ah), eng::AsClip{}, eng::Required)
+      .Field(ZB_MEMBER(cieloNotturno), eng::AsClip{}, eng::Required)
       .Routine("Audio", 4.15, &Sequenza3Script::Audio)
       .Routine("CambioScena", 5.0, &Sequenza3Script::CambioScena)
       .Handler("HomeButton", &Sequenza3Script::HomeButton);

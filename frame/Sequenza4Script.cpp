@@ -7,8 +7,8 @@
 namespace zb {
 
 ZB_SCRIPT(Sequenza4Script, c) {
-  c.Field("text", &Sequenza4Script::text)
-      .Field("ritmo", &Sequenza4Script::ritmo, eng::AsClip{}, eng::Required)
+  c.Field(ZB_MEMBER(text))
+      .Field(ZB_MEMBER(ritmo), eng::AsClip{}, eng::Required)
       .Handler("HomeButton", &Sequenza4Script::HomeButton);
 }
 

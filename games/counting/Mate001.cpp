@@ -61,11 +61,12 @@ void TesseraMate00::Update() {
 
 namespace {
 void DescriviTessera(eng::ClassDef<TesseraMate00>& c) {
-  c.Field("risultato1", &TesseraMate00::risultato1)
-      .Field("risultato2", &TesseraMate00::risultato2)
-      .Field("risultato3", &TesseraMate00::risultato3)
-      .Field("risultato4", &TesseraMate00::risultato4)
-      .Field("risultato5", &TesseraMate00::risultato5);
+  using ZbSelf = TesseraMate00;
+  c.Field(ZB_MEMBER(risultato1))
+      .Field(ZB_MEMBER(risultato2))
+      .Field(ZB_MEMBER(risultato3))
+      .Field(ZB_MEMBER(risultato4))
+      .Field(ZB_MEMBER(risultato5));
 }
 
 template <class T>
