@@ -1,0 +1,126 @@
+#include "games/addition/Risultato1.h"
+
+#include "common/RoundFrame.h"
+#include "engine/Object.h"
+#include "frame/audio/AudioPlayers.h"
+#include "games/addition/Mate21.h"
+
+namespace zb {
+
+namespace {
+// The number is the dragged object; its bubble picture rides one order above it.
+DragConfig Trascinamento(int numero) {
+  DragConfig c;
+  c.heldOrder = 20;
+  c.restOrder = 10;
+  c.childPicture = BollaCamion::NomeFiglio(numero);
+  c.childHeldOrder = 21;
+  c.childRestOrder = 11;
+  return c;
+}
+const std::array<DragConfig, 3> kDrag{Trascinamento(1), Trascinamento(2), Trascinamento(3)};
+}  // namespace
+
+const char* BollaCamion::NomeFiglio(int numero) {
+  switch (numero) {
+    case 1: return "figlioBollaUno";
+    case 2: return "figlioBollaDue";
+    default: return "figlioBollaTre";
+  }
+}
+
+BollaCamion* BollaCamion::Membro(int numero) {
+  switch (numero) {
+    case 1: return Risultato1::current.get();
+    case 2: return Risultato2::current.get();
+    case 3: return Risultato3::current.get();
+    default: return nullptr;
+  }
+}
+
+eng::Object* BollaCamion::Own() const { return Famiglia()[static_cast<std::size_t>(numero_ - 1)].get(); }
+
+std::array<eng::Ref<eng::Object>, 3> BollaCamion::Bersagli() const {
+  switch (numero_) {
+    case 1: return {camion001, camion002, camion003};
+    case 2: return {camion002, camion001, camion003};
+    default: return {camion003, camion001, camion002};
+  }
+}
+
+void BollaCamion::Start() { initialPosition = Mate21::kCaseBolle[static_cast<std::size_t>(numero_ - 1)]; }
+
+void BollaCamion::TogliNumeri() {
+  switch (risultato) {
+    case 1: Nascondi(valore1), Nascondi(valore2), Nascondi(segno1); break;
+    case 2: Nascondi(valore3), Nascondi(valore4), Nascondi(segno2); break;
+    case 3: Nascondi(valore5), Nascondi(valore6), Nascondi(segno3); break;
+    default: break;
+  }
+}
+
+void BollaCamion::Update() {
+  eng::Object* o = Own();
+  if (!o || !o->ActiveInHierarchy()) return;
+  const DragConfig& cfg = kDrag[static_cast<std::size_t>(numero_ - 1)];
+  const auto famiglia = Famiglia();
+  const DragMember m{*o, famiglia, initialPosition, deltaX, deltaY};
+  const auto marcatori = Bersagli();
+  const std::array<DropTarget, 3> bersagli{{{{}, marcatori[0]}, {{}, marcatori[1]}, {{}, marcatori[2]}}};
+  const DragResult res = RunTouchDrag(*this, cfg, m, bersagli);
+  if (res.event != DragEvent::Dropped) return;
+
+  Mate21* gioco = Mate21::current.get();
+  if (res.target == 0) {
+    // Delivered: the bubble stays on the truck, hidden, with its raised orders.
+    SnapOnto(*o, bersagli[0]);
+    o->SetActive(false);
+    LockSiblings(m, false);
+    TogliNumeri();
+    PlayEffect(giusto);
+    if (gioco) {
+      bool* campanelli[3] = {&gioco->campanello1, &gioco->campanello2, &gioco->campanello3};
+      *campanelli[numero_ - 1] = true;
+    }
+    return;
+  }
+  ReturnHome(cfg, m);
+  if (res.target > 0) {
+    PlayEffect(sbagliato);
+    if (gioco) gioco->errori += 1;
+  }
+}
+
+namespace {
+template <int K>
+void DescriviBolla(eng::ClassDef<BollaCamion>& c) {
+  c.Field("valore1", &BollaCamion::valore1)
+      .Field("valore2", &BollaCamion::valore2)
+      .Field("segno1", &BollaCamion::segno1)
+      .Field("valore3", &BollaCamion::valore3)
+      .Field("valore4", &BollaCamion::valore4)
+      .Field("segno2", &BollaCamion::segno2)
+      .Field("valore5", &BollaCamion::valore5)
+      .Field("valore6", &BollaCamion::valore6)
+      .Field("segno3", &BollaCamion::segno3)
+      .Field("camion001", &BollaCamion::camion001)
+      .Field("camion002", &BollaCamion::camion002)
+      .Field("camion003", &BollaCamion::camion003)
+      .Field("risultato1", &BollaCamion::risultato1)
+      .Field("risultato2", &BollaCamion::risultato2)
+      .Field("risultato3", &BollaCamion::risultato3)
+      .Field("giusto", &BollaCamion::giusto, eng::AsClip{}, eng::Required)
+      .Field(BollaCamion::NomeFiglio(K), &BollaCamion::figlioBolla)
+      .Field("sbagliato", &BollaCamion::sbagliato, eng::AsClip{}, eng::Required);
+}
+
+template <class T, int K>
+bool Registra(const char* name) {
+  return eng::RegisterScript<BollaCamion>(name, [] { return std::make_unique<T>(); }, &DescriviBolla<K>);
+}
+
+[[maybe_unused]] const bool registrati = Registra<Risultato1, 1>("Risultato1") &&
+                                        Registra<Risultato2, 2>("Risultato2") && Registra<Risultato3, 3>("Risultato3");
+}  // namespace
+
+}  // namespace zb
