@@ -210,11 +210,6 @@ void Mate21::AggiungiStella() {
   PlayEffect(esatto);
 }
 
-void Mate21::AzzeraStelle() {
-  auto stelle = Stelle();
-  HideStars(stelle);
-}
-
 void Mate21::CamionFuori() {
   const char* uscite[3] = {"uscitaCamion1", "uscitaCamion2", "uscitaCamion3"};
   const auto animazioni = Animazioni();

@@ -60,7 +60,6 @@ class Mate21 : public eng::Behaviour {
   void ScegliOperazioneTerzoCamion();
   void PosizionaRisultati();
   void AggiungiStella();
-  void AzzeraStelle();
   void Gioca();
   // timed routines
   void VisualizzaBolla1();
