@@ -73,8 +73,8 @@ void Mate21::MostraStelle() {
     HideStars(stelle);
     return;
   }
-  if (contatoreStelle == 0 || contatoreStelle > static_cast<int>(stelle.size())) return;
-  FullStarDisplay(*this, stelle, contatoreStelle, finito, {});
+  // 0 changes nothing (the stars start hidden in the scene); above six neither, silently.
+  if (contatoreStelle > 0) FullStarDisplay(*this, stelle, contatoreStelle, finito, {});
 }
 
 // --- round set-up --------------------------------------------------------------------------

@@ -200,12 +200,8 @@ void Mate22::RisultatoEsatto() {
 
 void Mate22::VerificaStelle() {
   auto stelle = Stelle();
-  if (contatoreStelle <= 0) {
-    contatoreStelle = 0;
-    HideStars(stelle);
-    return;
-  }
-  if (contatoreStelle > static_cast<int>(stelle.size())) return;
+  if (contatoreStelle < 0) contatoreStelle = 0;
+  // Above six nothing changes, silently.
   FullStarDisplay(*this, stelle, contatoreStelle, finito, {});
 }
 
