@@ -79,9 +79,10 @@ void PallaRana::Update() {
 
 namespace {
 void DescriviPalla(eng::ClassDef<PallaRana>& c) {
-  c.Field("risultato", &PallaRana::risultato)
-      .Field("giusto", &PallaRana::giusto, eng::AsClip{}, eng::Required)
-      .Field("sbagliato", &PallaRana::sbagliato, eng::AsClip{}, eng::Required);
+  using ZbSelf = PallaRana;
+  c.Field(ZB_MEMBER(risultato))
+      .Field(ZB_MEMBER(giusto), eng::AsClip{}, eng::Required)
+      .Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required);
 }
 
 template <class T>

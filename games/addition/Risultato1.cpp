@@ -94,24 +94,25 @@ void BollaCamion::Update() {
 namespace {
 template <int K>
 void DescriviBolla(eng::ClassDef<BollaCamion>& c) {
-  c.Field("valore1", &BollaCamion::valore1)
-      .Field("valore2", &BollaCamion::valore2)
-      .Field("segno1", &BollaCamion::segno1)
-      .Field("valore3", &BollaCamion::valore3)
-      .Field("valore4", &BollaCamion::valore4)
-      .Field("segno2", &BollaCamion::segno2)
-      .Field("valore5", &BollaCamion::valore5)
-      .Field("valore6", &BollaCamion::valore6)
-      .Field("segno3", &BollaCamion::segno3)
-      .Field("camion001", &BollaCamion::camion001)
-      .Field("camion002", &BollaCamion::camion002)
-      .Field("camion003", &BollaCamion::camion003)
-      .Field("risultato1", &BollaCamion::risultato1)
-      .Field("risultato2", &BollaCamion::risultato2)
-      .Field("risultato3", &BollaCamion::risultato3)
-      .Field("giusto", &BollaCamion::giusto, eng::AsClip{}, eng::Required)
+  using ZbSelf = BollaCamion;
+  c.Field(ZB_MEMBER(valore1))
+      .Field(ZB_MEMBER(valore2))
+      .Field(ZB_MEMBER(segno1))
+      .Field(ZB_MEMBER(valore3))
+      .Field(ZB_MEMBER(valore4))
+      .Field(ZB_MEMBER(segno2))
+      .Field(ZB_MEMBER(valore5))
+      .Field(ZB_MEMBER(valore6))
+      .Field(ZB_MEMBER(segno3))
+      .Field(ZB_MEMBER(camion001))
+      .Field(ZB_MEMBER(camion002))
+      .Field(ZB_MEMBER(camion003))
+      .Field(ZB_MEMBER(risultato1))
+      .Field(ZB_MEMBER(risultato2))
+      .Field(ZB_MEMBER(risultato3))
+      .Field(ZB_MEMBER(giusto), eng::AsClip{}, eng::Required)
       .Field(BollaCamion::NomeFiglio(K), &BollaCamion::figlioBolla)
-      .Field("sbagliato", &BollaCamion::sbagliato, eng::AsClip{}, eng::Required);
+      .Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required);
 }
 
 template <class T, int K>
