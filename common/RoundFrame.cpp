@@ -24,6 +24,10 @@ void Scala(const eng::Ref<eng::Object>& o, float s) {
   if (auto* p = o.get()) p->SetLocalScale({s, s, 1});
 }
 
+void Scala(const eng::Ref<eng::Object>& o, eng::Vec3 s) {
+  if (auto* p = o.get()) p->SetLocalScale(s);
+}
+
 void MettiFigura(const eng::Ref<eng::Object>& o, const eng::Picture& picture) {
   auto* p = o.get();
   if (!p) return;

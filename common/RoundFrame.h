@@ -38,6 +38,8 @@ void Attiva(const eng::Ref<eng::Button>& b, bool on = true);
 inline void Disattiva(const eng::Ref<eng::Button>& b) { Attiva(b, false); }
 /// Sets an object's local scale to (s, s, 1).
 void Scala(const eng::Ref<eng::Object>& o, float s);
+/// Sets an object's local scale to `s` as given; a negative x mirrors it left to right.
+void Scala(const eng::Ref<eng::Object>& o, eng::Vec3 s);
 
 /// Puts `pictures[index]` on the object's sprite (or its image when it has no sprite).
 /// An index outside the list changes nothing and writes an engine diagnostic; the scene
