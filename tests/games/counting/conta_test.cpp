@@ -293,6 +293,23 @@ TEST(ContaRound, BothWrongNumbersCountStayShrunkUntilNextAndComeBackAtTheirOwnSt
   }
 }
 
+TEST(ContaRound, ACountOutsideOneToTenAtRunTimeWritesOneLineAndSetsUpNoRound) {
+  const std::vector<std::vector<int>> sacchi{{}, {11}, {0}};
+  for (const auto& sacco : sacchi) {
+    SCOPED_TRACE(sacco.empty() ? std::string("empty bag") : "count " + std::to_string(sacco[0]));
+    zbtest::Harness h(Opzioni());
+    ASSERT_TRUE(h.Open("Mate1.0"));
+    AttendiNumeri(h);
+    Tocca(h);
+    kFiori.di.conteggi(h) = sacco;
+    h.Advance(4);
+    EXPECT_EQ(h.CountLog("nInt: Out of Range"), 1);
+    EXPECT_EQ(Contati(h), 0);
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(h.Shown(Numero(k)));
+    EXPECT_TRUE(h.EngineLog().empty());
+  }
+}
+
 // --- the people game ---------------------------------------------------------------------
 
 TEST(ContaPersone, AnotherNumberTappedInTheSecondAfterTheRightOneCountsAlsoAfterTheSixth) {
