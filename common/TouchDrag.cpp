@@ -28,19 +28,25 @@ void SetDragOrder(const DragConfig& cfg, eng::Object& own, bool held) {
     if (auto* c = own.FindChild(cfg.childPicture))
       if (auto* s = c->GetSprite()) s->sortingOrder = held ? cfg.childHeldOrder : cfg.childRestOrder;
   }
+  for (const RaisedPicture& r : cfg.morePictures)
+    if (auto* c = own.FindChild(r.child))
+      if (auto* s = c->GetSprite()) s->sortingOrder = held ? r.heldOrder : r.restOrder;
 }
 
-void LockSiblings(const DragMember& m, bool locked) {
+void LockSiblings(const DragMember& m, bool locked) { LockSiblings(DragConfig{}, m, locked); }
+
+void LockSiblings(const DragConfig& cfg, const DragMember& m, bool locked) {
   for (const auto& ref : m.family) {
     auto* o = ref.get();
     if (!o || o == &m.own) continue;
+    if (cfg.switchesSibling && !cfg.switchesSibling(*o)) continue;
     if (auto* c = o->GetCollider()) c->enabled = !locked;
   }
 }
 
 void ReturnHome(const DragConfig& cfg, const DragMember& m) {
   m.own.SetPosition(m.home);
-  if (cfg.lockSiblings) LockSiblings(m, false);
+  if (cfg.lockSiblings) LockSiblings(cfg, m, false);
   SetDragOrder(cfg, m.own, false);
 }
 
@@ -64,7 +70,7 @@ DragResult RunTouchDrag(const eng::Behaviour& self, const DragConfig& cfg, const
         m.deltaX = p.x - at.x;
         m.deltaY = p.y - at.y;
         SetDragOrder(cfg, m.own, true);
-        if (cfg.lockSiblings) LockSiblings(m, true);
+        if (cfg.lockSiblings) LockSiblings(cfg, m, true);
         result.event = DragEvent::PickedUp;
       }
       break;

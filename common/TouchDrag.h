@@ -22,6 +22,13 @@ struct DropTarget {
   eng::Vec2 Where() const;
 };
 
+/// A further picture raised with the own object: a child path under it and its orders.
+struct RaisedPicture {
+  const char* child = nullptr;
+  int heldOrder = 0;
+  int restOrder = 0;
+};
+
 /// What every member of one family shares.
 struct DragConfig {
   float tolerance = 1.4f;  ///< half side of the square drop box, bounds included
@@ -31,7 +38,12 @@ struct DragConfig {
   const char* childPicture = nullptr;
   int childHeldOrder = 0;
   int childRestOrder = 0;
+  /// More pictures raised with it, for a piece drawn in several layers.
+  std::span<const RaisedPicture> morePictures{};
   bool lockSiblings = true;  ///< switch the other members' colliders off at pick-up
+  /// When set, only the siblings it accepts are switched off and back on; the others keep
+  /// their collider as it is (a piece locked in place stays off).
+  bool (*switchesSibling)(const eng::Object& sibling) = nullptr;
   /// A closed gate stops pick-up only: a finger on a member still moves it, and the drop
   /// test still runs (by default a closed gate makes the member ignore touch entirely).
   bool gatePickUpOnly = false;
@@ -69,6 +81,8 @@ bool Holds(const DragConfig& cfg, eng::Vec2 pos, eng::Vec2 centre);
 void ReturnHome(const DragConfig& cfg, const DragMember& m);
 /// Switches the colliders of every member but `m` off (locked) or on.
 void LockSiblings(const DragMember& m, bool locked);
+/// The same, for the siblings the family's `switchesSibling` accepts (all when unset).
+void LockSiblings(const DragConfig& cfg, const DragMember& m, bool locked);
 /// Snaps the own object onto a target's centre (families whose right drop stays put).
 void SnapOnto(eng::Object& own, const DropTarget& target);
 /// Sets the own object's (and its child picture's) sorting orders.

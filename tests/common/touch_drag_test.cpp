@@ -1,5 +1,6 @@
 // The drag core's per-family settings that the counting tiles leave at their defaults:
-// input gate, targets that move, a second picture raised with the piece, no locking.
+// input gate, targets that move, more pictures raised with the piece, no locking, and
+// siblings left out of the locking.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -120,6 +121,47 @@ TEST(TouchDrag, FamilySortingOrdersAndLockingFollowTheConfiguration) {
     EXPECT_EQ(p.h.Get("pezzoA").GetSprite()->sortingOrder, 11);
     EXPECT_EQ(p.h.Get("figuraA").GetSprite()->sortingOrder, 12);
     EXPECT_TRUE(p.h.Get("pezzoB").GetCollider()->enabled);
+  }
+}
+
+TEST(TouchDrag, EveryLayerOfAPieceRisesWhileHeldAndRestsAfter) {
+  const std::array<zb::RaisedPicture, 1> strati{{{"figuraA2", 23, 13}}};
+  zb::DragConfig cfg;
+  cfg.childPicture = "figuraA";
+  cfg.childHeldOrder = 22;
+  cfg.childRestOrder = 12;
+  cfg.morePictures = strati;
+  Prova p(cfg);
+  p.h.TouchDown({-4, -3});
+  EXPECT_EQ(p.h.Get("pezzoA").GetSprite()->sortingOrder, 20);
+  EXPECT_EQ(p.h.Get("figuraA").GetSprite()->sortingOrder, 22);
+  EXPECT_EQ(p.h.Get("figuraA2").GetSprite()->sortingOrder, 23);
+  p.h.TouchMove({-3.7f, -3});
+  p.h.TouchUp({-3.7f, -3});
+  EXPECT_EQ(p.h.Get("pezzoA").GetSprite()->sortingOrder, 10);
+  EXPECT_EQ(p.h.Get("figuraA").GetSprite()->sortingOrder, 12);
+  EXPECT_EQ(p.h.Get("figuraA2").GetSprite()->sortingOrder, 13);
+}
+
+TEST(TouchDrag, ASiblingTheFamilyLeavesOutKeepsItsColliderAsItIs) {
+  struct Caso {
+    bool lasciaFuoriB;
+    bool bDopoPresa;   // B's collider while A is held (it starts on)
+    bool bDopoCasa;    // B's collider after A goes home, B having been switched off by hand
+  };
+  const Caso casi[] = {{false, false, true}, {true, true, false}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.lasciaFuoriB ? "B left out" : "every sibling switched");
+    zb::DragConfig cfg;
+    if (c.lasciaFuoriB) cfg.switchesSibling = [](const eng::Object& o) { return o.Name() != "pezzoB"; };
+    Prova p(cfg);
+    p.h.TouchDown({-4, -3});
+    EXPECT_EQ(p.h.Get("pezzoB").GetCollider()->enabled, c.bDopoPresa);
+    p.h.Get("pezzoB").GetCollider()->enabled = false;
+    p.h.TouchMove({-3.7f, -3});
+    p.h.TouchUp({-3.7f, -3});
+    EXPECT_EQ(p.A().sulBersaglio, 0);
+    EXPECT_EQ(p.h.Get("pezzoB").GetCollider()->enabled, c.bDopoCasa);
   }
 }
 
