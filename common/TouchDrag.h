@@ -38,16 +38,16 @@ struct DragConfig {
   const char* childPicture = nullptr;
   int childHeldOrder = 0;
   int childRestOrder = 0;
-  /// More pictures raised with it, for a piece drawn in several layers.
-  std::span<const RaisedPicture> morePictures{};
   bool lockSiblings = true;  ///< switch the other members' colliders off at pick-up
-  /// When set, only the siblings it accepts are switched off and back on; the others keep
-  /// their collider as it is (a piece locked in place stays off).
-  bool (*switchesSibling)(const eng::Object& sibling) = nullptr;
   /// A closed gate stops pick-up only: a finger on a member still moves it, and the drop
   /// test still runs (by default a closed gate makes the member ignore touch entirely).
   bool gatePickUpOnly = false;
   bool sortingOrders = true;  ///< false: the drag never changes a sorting order
+  /// More pictures raised with it, for a piece drawn in several layers.
+  std::span<const RaisedPicture> morePictures{};
+  /// When set, only the siblings it accepts are switched off and back on; the others keep
+  /// their collider as it is (a piece locked in place stays off).
+  bool (*switchesSibling)(const eng::Object& sibling) = nullptr;
 };
 
 /// One member's view of the drag, made of the member's own fields.

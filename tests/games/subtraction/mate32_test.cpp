@@ -103,4 +103,202 @@ TEST(Mate32, TheGridThenEachTileAppearsAndATileCanBePlacedAsSoonAsItShows) {
   }
 }
 
+// --- whole games ---------------------------------------------------------------------------
+
+/// The value the grid of scheme `n` holds in cell `cella` at this difficulty.
+int ValoreCella(int livelloGioco, int n, int cella) {
+  const auto& schema = zb::BelowHard(livelloGioco) ? zb::kSchemaMedio[static_cast<std::size_t>(n)]
+                                                   : zb::kSchemaDifficile[static_cast<std::size_t>(n)];
+  for (std::size_t i = 0; i < zb::kCelle.size(); ++i)
+    if (Vicino(zb::kCelle[i].posizione, PosizioneCella(cella)) && zb::kCelle[i].numero == cella) return schema[i];
+  return -1;
+}
+
+/// The cell whose position `p` is, or 0.
+int CellaIn(Vec2 p) {
+  for (const auto& c : zb::kCelle)
+    if (Vicino(c.posizione, p)) return c.numero;
+  return 0;
+}
+
+struct Partita {
+  int livelloGioco;
+  const char* finitoPosto;  // a finished flag set to 2 before the visit, or ""
+  bool replay;              // that flag is the served path's own
+  const char* progressKey;
+  const char* errorKey;
+  int tallyPrima;
+  const char* map;
+  bool oggetto;
+};
+
+void PrintTo(const Partita& p, std::ostream* os) {
+  *os << "livelloGioco " << p.livelloGioco << (*p.finitoPosto ? std::string(", ") + p.finitoPosto + " 2" : "");
+}
+
+class Mate32Partita : public ::testing::TestWithParam<Partita> {};
+
+TEST_P(Mate32Partita, SixGridsOfSixSchemesThenTheStationIsSaved) {
+  const auto& c = GetParam();
+  Grande g(zbtest::OpzioniCruciverba(7), true);
+  g.h.SetPref("livelloGioco", c.livelloGioco);
+  g.h.SetPref("errori1", 1);
+  g.h.SetPref("errori2", 2);
+  if (*c.finitoPosto) g.h.SetPref(c.finitoPosto, 2);
+  ASSERT_TRUE(g.Apri());
+  g.h.ClearWrites();
+  EXPECT_EQ(g.h.Shown("oggetto"), c.oggetto);
+
+  std::set<int> schemi;
+  double stella = 0;
+  for (int round = 1; round <= 6; ++round) {
+    SCOPED_TRACE("grid " + std::to_string(round));
+    g.Rivela();
+    const int n = g.G().n;
+    EXPECT_TRUE(schemi.insert(n).second) << "scheme " << n << " came twice";
+    // Each tile carries the number of the empty cell it belongs on.
+    for (int k = 1; k <= 4; ++k) {
+      const int cella = CellaIn(g.Bersaglio(k));
+      ASSERT_NE(cella, 0) << "tile " << k << "'s target is on a cell";
+      EXPECT_EQ(g.Valore(g.h.Get(Numero(cella)).GetSprite()->picture), -1) << "the cell is empty";
+      EXPECT_EQ(g.Numero(k), ValoreCella(c.livelloGioco, n, cella)) << "tile " << k;
+    }
+    if (round == 1) g.Porta(1, g.Bersaglio(2));  // one wrong drop
+    g.PosaTutte();
+    const double posata = g.Ora();
+    while (g.StelleMostrate() < round && g.Ora() - posata < 1) g.h.Step();
+    stella = g.Ora();
+    EXPECT_NEAR(stella - posata, 0.7, 0.02);
+    EXPECT_EQ(g.StelleMostrate(), round);
+    if (round < 6) g.FinoA(3.1, stella);
+  }
+  EXPECT_TRUE(g.G().finito);
+  g.FinoA(3.08, stella);
+  EXPECT_EQ(g.h.Scene(), "Mate3.2");
+  EXPECT_TRUE(g.h.Writes().empty());
+  g.FinoA(3.12, stella);
+  EXPECT_EQ(g.h.Scene(), c.map);
+  if (c.replay) {
+    EXPECT_TRUE(g.h.Writes().empty()) << "replay mode writes nothing";
+  } else {
+    EXPECT_EQ(g.h.Writes(), (std::vector<std::string>{std::string(c.progressKey) + "=5",
+                                                      std::string(c.errorKey) + "=" + std::to_string(c.tallyPrima + 1)}));
+  }
+  EXPECT_TRUE(g.musica->IsPlaying());
+  for (const auto& line : g.h.EngineLog()) ADD_FAILURE() << "engine: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Percorsi, Mate32Partita,
+    ::testing::Values(Partita{2, "", false, "sequenza", "errori2", 2, "MenuMate1.1", true},
+                      Partita{0, "", false, "sequenza", "errori2", 2, "MenuMate1.1", true},
+                      Partita{3, "", false, "sequenza0", "errori1", 1, "MenuMate0.1", false},
+                      // another path's flag is no replay here
+                      Partita{3, "fineLivello1", false, "sequenza0", "errori1", 1, "MenuMate0.1", false},
+                      Partita{2, "fineLivello1", true, "", "", 0, "MenuMate1.1", false},
+                      Partita{3, "fineLivello0", true, "", "", 0, "MenuMate0.1", false}),
+    [](const auto& info) {
+      return "livello" + std::to_string(info.param.livelloGioco) + (*info.param.finitoPosto ? "_" : "") +
+             info.param.finitoPosto;
+    });
+
+TEST(Mate32, HomeDuringTheStarLeavesForTheServedMapWithTheMusicOnAndWritesNothing) {
+  struct Caso {
+    int livelloGioco;
+    const char* map;
+  };
+  for (const Caso& c : {Caso{2, "MenuMate1.1"}, Caso{3, "MenuMate0.1"}}) {
+    SCOPED_TRACE(c.map);
+    Grande g(zbtest::OpzioniCruciverba(), true);
+    g.h.SetPref("livelloGioco", c.livelloGioco);
+    ASSERT_TRUE(g.Apri());
+    g.h.ClearWrites();
+    g.Rivela();
+    g.PosaTutte();
+    g.h.Advance(1.0);
+    ASSERT_TRUE(g.musica->IsPaused());
+    g.h.Tap("home");
+    EXPECT_EQ(g.h.Scene(), c.map);
+    EXPECT_TRUE(g.musica->IsPlaying());
+    EXPECT_TRUE(g.h.Writes().empty());
+  }
+}
+
+TEST(Mate32, AStoredDifficultyOutsideTheMenusIsLoggedAndStillGetsAGrid) {
+  struct Caso {
+    int livelloGioco;
+    bool difficile;
+    const char* map;
+  };
+  for (const Caso& c : {Caso{4, true, "MenuMate0.1"}, Caso{-1, false, "MenuMate1.1"}}) {
+    SCOPED_TRACE("livelloGioco " + std::to_string(c.livelloGioco));
+    Grande g(zbtest::OpzioniCruciverba());
+    g.h.SetPref("livelloGioco", c.livelloGioco);
+    ASSERT_TRUE(g.Apri());
+    EXPECT_EQ(g.h.CountLog("nLivelloGioco: Out of Range"), 1);
+    g.Rivela();
+    const int n = g.G().n;
+    const auto& tabella = c.difficile ? zb::kSchemaDifficile : zb::kSchemaMedio;
+    EXPECT_EQ(g.G().q, tabella[static_cast<std::size_t>(n)]);
+    for (int k = 1; k <= 4; ++k) EXPECT_GE(g.Numero(k), 0) << "tile " << k << " carries a number";
+    g.PosaTutte();
+    g.h.Advance(0.75);
+    EXPECT_EQ(g.StelleMostrate(), 1);
+    g.h.Tap("home");
+    EXPECT_EQ(g.h.Scene(), c.map);
+  }
+}
+
+TEST(Mate32, TheSchemeListIsCheckedWhenTheSceneLoads) {
+  struct Caso {
+    std::vector<int> lista;
+    bool carica;
+  };
+  const Caso casi[] = {
+      {{0, 1, 2, 3, 4}, false},         // fewer than six grids
+      {{0, 1, 2, 3, 4, 24}, false},     // no scheme 24
+      {{5, 5, 5, 5, 5, 5}, true},       // a number may come twice
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(::testing::PrintToString(c.lista));
+    zbtest::SceneEdit edit;
+    auto doc = zbtest::SceneEdit::Read("Mate3.2");
+    zbtest::SceneEdit::Fields(doc, "Mate32")["numeroCruciverba"] = c.lista;
+    edit.Write("Mate3.2", doc);
+    auto o = zbtest::OpzioniCruciverba();
+    o.extraSceneDirs.insert(o.extraSceneDirs.begin(), edit.Dir());
+    zbtest::Harness h(o);
+    EXPECT_EQ(h.World().OpenScene("Mate3.2"), c.carica);
+    if (!c.carica) {
+      ASSERT_FALSE(h.EngineLog().empty());
+      const std::string& why = h.EngineLog().back();
+      EXPECT_NE(why.find("Mate3.2"), std::string::npos) << why;
+      EXPECT_NE(why.find("numeroCruciverba"), std::string::npos) << why;
+    }
+  }
+}
+
+TEST(Mate32, AnEmptySchemeListStartsAgainFromEverySchemeAndABadNumberIsLogged) {
+  Grande g(zbtest::OpzioniCruciverba());
+  g.h.SetPref("livelloGioco", 2);
+  ASSERT_TRUE(g.Apri());
+  g.Rivela();
+  g.G().numeroCruciverba.clear();
+  g.PosaTutte();
+  g.h.Advance(3.85);  // the next set-up
+  EXPECT_EQ(g.G().numeroCruciverba.size(), 23u);
+  const int n = g.G().n;
+  ASSERT_GE(n, 0);
+  ASSERT_LT(n, 24);
+  EXPECT_EQ(g.G().q, zb::kSchemaMedio[static_cast<std::size_t>(n)]);
+
+  g.Rivela();
+  const auto prima = g.G().q;
+  g.G().numeroCruciverba = {30};
+  g.PosaTutte();
+  g.h.Advance(3.85);
+  EXPECT_EQ(g.h.CountLog("Fuori campo"), 1);
+  EXPECT_EQ(g.G().q, prima) << "the grid keeps the last scheme's numbers";
+}
+
 }  // namespace
