@@ -228,22 +228,22 @@ ZB_SCRIPT(Mate32, c) {
     std::size_t i = 0;
     for (int v : indici) c.Element((prefisso + std::to_string(v)).c_str(), member, i++);
   };
-  c.Field("win", &Mate32::win, eng::AsClip{}, eng::Required)
-      .Field("blop", &Mate32::blop, eng::AsClip{}, eng::Required)
-      .Field("numeri", &Mate32::numeri, eng::AsPicture{}, eng::Required)
-      .Field("riquadro", &Mate32::riquadro)
-      .Field("numeroCruciverba", &Mate32::numeroCruciverba, eng::Required);
+  c.Field(ZB_MEMBER(win), eng::AsClip{}, eng::Required)
+      .Field(ZB_MEMBER(blop), eng::AsClip{}, eng::Required)
+      .Field(ZB_MEMBER(numeri), eng::AsPicture{}, eng::Required)
+      .Field(ZB_MEMBER(riquadro))
+      .Field(ZB_MEMBER(numeroCruciverba), eng::Required);
   numerati("stella", &Mate32::stella, {1, 2, 3, 4, 5, 6});
   numerati("numero", &Mate32::numero, {1, 3, 5, 11, 13, 15, 21, 23, 25});
   numerati("numero0", &Mate32::numero0, {1, 3, 5, 11, 13, 15, 21, 23, 25});
-  c.Field("quadrettoTrasparente", &Mate32::quadrettoTrasparente, eng::AsPicture{}, eng::Required)
-      .Field("quadrettoBianco", &Mate32::quadrettoBianco, eng::AsPicture{}, eng::Required);
+  c.Field(ZB_MEMBER(quadrettoTrasparente), eng::AsPicture{}, eng::Required)
+      .Field(ZB_MEMBER(quadrettoBianco), eng::AsPicture{}, eng::Required);
   numerati("NQuadrato", &Mate32::NQuadrato, {1, 2, 3, 4});
   numerati("quadrato", &Mate32::quadrato, {1, 2, 3, 4});
   numerati("fantasma", &Mate32::fantasma, {1, 2, 3, 4});
   numerati("fantasma0", &Mate32::fantasma0, {1, 2, 3, 4});
-  c.Field("effettoStelle", &Mate32::effettoStelle)
-      .Field("oggetto", &Mate32::oggetto)
+  c.Field(ZB_MEMBER(effettoStelle))
+      .Field(ZB_MEMBER(oggetto))
       // Hard grids hold numbers up to 50; a round draws one scheme number per round.
       .Length("numeri", 51)
       .Length("numeroCruciverba", 6)

@@ -221,20 +221,20 @@ ZB_SCRIPT(Mate320, c) {
     std::size_t i = 0;
     for (int v : indici) c.Element((prefisso + std::to_string(v)).c_str(), member, i++);
   };
-  c.Field("blop", &Mate320::blop, eng::AsClip{}, eng::Required).Field("win", &Mate320::win, eng::AsClip{}, eng::Required);
+  c.Field(ZB_MEMBER(blop), eng::AsClip{}, eng::Required).Field(ZB_MEMBER(win), eng::AsClip{}, eng::Required);
   numerati("stella", &Mate320::stella, {1, 2, 3, 4, 5, 6});
-  c.Field("riquadro", &Mate320::riquadro);
+  c.Field(ZB_MEMBER(riquadro));
   numerati("riquadro", &Mate320::riquadri, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
   numerati("numero", &Mate320::numero, {1, 3, 5, 7, 9, 10, 13, 14, 17});
-  c.Field("effettoStelle", &Mate320::effettoStelle);
+  c.Field(ZB_MEMBER(effettoStelle));
   numerati("fantasma", &Mate320::fantasma, {1, 2, 3});
   numerati("fantasma0", &Mate320::fantasma0, {1, 2, 3});
   numerati("NQuadrato", &Mate320::NQuadrato, {1, 2, 3});
   numerati("quadrato", &Mate320::quadrato, {1, 2, 3});
-  c.Field("oggetto", &Mate320::oggetto)
-      .Field("quadrettoTrasparente", &Mate320::quadrettoTrasparente, eng::AsPicture{}, eng::Required)
-      .Field("quadrettoBianco", &Mate320::quadrettoBianco, eng::AsPicture{}, eng::Required)
-      .Field("numeri", &Mate320::numeri, eng::AsPicture{}, eng::Required)
+  c.Field(ZB_MEMBER(oggetto))
+      .Field(ZB_MEMBER(quadrettoTrasparente), eng::AsPicture{}, eng::Required)
+      .Field(ZB_MEMBER(quadrettoBianco), eng::AsPicture{}, eng::Required)
+      .Field(ZB_MEMBER(numeri), eng::AsPicture{}, eng::Required)
       .Length("numeri", 11)
       .Handler("HomeButton", &Mate320::HomeButton)
       .Routine("MostraRiquadro", 0.7, &Mate320::MostraRiquadro)

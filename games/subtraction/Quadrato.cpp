@@ -127,12 +127,12 @@ namespace {
 template <class Gioco, int N, int K>
 void DescriviQuadrato(eng::ClassDef<Quadrato<Gioco, N>>& c) {
   using T = Quadrato<Gioco, N>;
+  using ZbSelf = T;
   for (int j = 1; j <= N; ++j)
     c.Element(("fantasma0" + std::to_string(j)).c_str(), &T::fantasma0, static_cast<std::size_t>(j - 1));
   for (int j = 1; j <= N; ++j)
     c.Element(("quadrato" + std::to_string(j)).c_str(), &T::quadrato, static_cast<std::size_t>(j - 1));
-  c.Field("giusto", &T::giusto, eng::AsClip{}, eng::Required)
-      .Field("sbagliato", &T::sbagliato, eng::AsClip{}, eng::Required);
+  c.Field(ZB_MEMBER(giusto), eng::AsClip{}, eng::Required).Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required);
   // The script sits on its tile object; the drawn layers are its children, so that they
   // move and scale with it.
   c.Check(("quadrato" + std::to_string(K)).c_str(), [](const T& t) -> std::string {
