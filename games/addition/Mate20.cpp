@@ -4,6 +4,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
 
@@ -251,7 +252,7 @@ void Mate20::Risposta(int k) {
     return;
   }
   Scala(numeri[k - 1], 0.07f);
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
   Sbagliato();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -198,7 +199,7 @@ void Mate201::Risposta(const eng::Ref<eng::Button>& premuto, bool giusta) {
   PlayEffect(sbagliato);
   Scala(OggettoDi(premuto), 1.3f);
   Disattiva(premuto);
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
 }
 
 void Mate201::AttivaEffetti() {

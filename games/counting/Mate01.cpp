@@ -2,6 +2,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Animator.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -153,7 +154,7 @@ void Mate01::Risposta(int k) {
   Disattiva(k == 1 ? button1 : k == 2 ? button2 : button3);
   MostraFigura(Bambini()[i], elencoBambini, Sguardi()[i] + kSbagliato);
   Scala(NumeriBambini()[i], kScalaNumeroSbagliato);
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
 }
 
 void Mate01::Giusto() {

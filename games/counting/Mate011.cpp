@@ -3,6 +3,7 @@
 #include "common/FactorTable.h"
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
 
@@ -204,7 +205,7 @@ void Mate011::Risposta(const eng::Ref<eng::Button>& pressed, bool giusta) {
   }
   Disattiva(pressed);
   Sbagliato();
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
 }
 
 void Mate011::Esatto() {

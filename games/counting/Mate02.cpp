@@ -5,6 +5,7 @@
 #include "common/FactorTable.h"
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -230,7 +231,7 @@ void Mate02::ScopriNumeroSuccessivo() {
 }
 
 void Mate02::Errore() {
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
   PlayEffect(sbagliato);
 }
 

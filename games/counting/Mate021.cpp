@@ -2,6 +2,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -161,7 +162,7 @@ void Mate021::ScopriSecondoNumero() {
 }
 
 void Mate021::Errore() {
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
   PlayEffect(sbagliato);
 }
 

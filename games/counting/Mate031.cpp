@@ -3,6 +3,7 @@
 #include "common/FactorTable.h"
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Animator.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -212,7 +213,7 @@ void Mate031::Risposta(int bottone, bool giusta) {
   Disattiva(bottone == 1 ? _button1 : _button2);
   MostraFigura(bottone == 1 ? bambino1 : bambino2, elencoBambini, (bottone == 1 ? n1 : n2) + kSbagliato);
   Sbagliato();
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
 }
 
 void Mate031::Esatto() {

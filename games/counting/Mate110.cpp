@@ -2,6 +2,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
 #include "games/counting/SegnoMancante.h"
@@ -205,7 +206,7 @@ void Mate110::Risposta(const eng::Ref<eng::Button>& pressed, int bottone) {
   Disattiva(pressed);
   Scala(OggettoDi(pressed), 1);
   Sbagliato();
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
 }
 
 void Mate110::Esatto() {

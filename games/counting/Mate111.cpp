@@ -1,6 +1,7 @@
 #include "games/counting/Mate111.h"
 
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "common/ServedPath.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -155,7 +156,7 @@ void Mate111::Risposta(const eng::Ref<eng::Button>& pressed, int bottone) {
   Disattiva(pressed);
   Scala(OggettoDi(pressed), 1);
   Sbagliato();
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
 }
 
 void Mate111::Esatto() {

@@ -70,10 +70,16 @@ struct Partita {
   const char* map;
   bool corpo;
   double reveal;  // set-up to usable answers
+  int storedTally = 4;  // the path's error key before the visit
 };
 
+/// The tally after `errori` more wrong answers: it stops at the top of the int range.
+int Tally(const Partita& c, int errori) {
+  return static_cast<int>(std::min<long long>(0LL + c.storedTally + errori, 2147483647));
+}
+
 void PrintTo(const Partita& p, std::ostream* os) {
-  *os << "livelloGioco " << p.livelloGioco << (p.replay ? ", replay" : "");
+  *os << "livelloGioco " << p.livelloGioco << (p.replay ? ", replay" : "") << ", stored tally " << p.storedTally;
 }
 
 class Mate011Game : public ::testing::TestWithParam<Partita> {};
@@ -83,7 +89,7 @@ TEST_P(Mate011Game, SixRoundsWonThroughTheButtonsSaveTheStation) {
   const bool difficile = c.livelloGioco >= 3;
   zbtest::Harness h(Opzioni(40 + c.livelloGioco));
   h.SetPref("livelloGioco", c.livelloGioco);
-  h.SetPref(c.errorKey, 4);
+  h.SetPref(c.errorKey, c.storedTally);
   h.SetPref(c.otherErrorKey, 9);
   if (c.replay) h.SetPref(c.finishedKey, 2);
   ASSERT_TRUE(h.Open("Mate0.1.1"));
@@ -141,7 +147,7 @@ TEST_P(Mate011Game, SixRoundsWonThroughTheButtonsSaveTheStation) {
         EXPECT_TRUE(h.Shown(name)) << "a wrong button stays on screen";
         EXPECT_EQ(Effetti(h).Clip(), "sbagliato");
         EXPECT_TRUE(Usabile(h, "button" + std::to_string(giusto)));
-        EXPECT_EQ(h.Script<zb::Mate011>("gioco").errori, 4 + errori);
+        EXPECT_EQ(h.Script<zb::Mate011>("gioco").errori, Tally(c, errori));
       }
     }
 
@@ -172,15 +178,15 @@ TEST_P(Mate011Game, SixRoundsWonThroughTheButtonsSaveTheStation) {
   h.Advance(2.4 - 0.05 - 0.1);
   EXPECT_EQ(h.Scene(), "Mate0.1.1");
   EXPECT_FALSE(h.HasPref(c.progressKey));
-  EXPECT_EQ(h.Pref(c.errorKey), 4);
+  EXPECT_EQ(h.Pref(c.errorKey), c.storedTally);
   h.Advance(0.1);
   EXPECT_EQ(h.Scene(), c.map);
   if (c.replay) {
     EXPECT_FALSE(h.HasPref(c.progressKey));
-    EXPECT_EQ(h.Pref(c.errorKey), 4);
+    EXPECT_EQ(h.Pref(c.errorKey), c.storedTally);
   } else {
     EXPECT_EQ(h.Pref(c.progressKey), c.marker);
-    EXPECT_EQ(h.Pref(c.errorKey), 4 + errori);
+    EXPECT_EQ(h.Pref(c.errorKey), Tally(c, errori));
   }
   EXPECT_FALSE(h.HasPref(c.otherProgressKey));
   EXPECT_EQ(h.Pref(c.otherErrorKey), 9);
@@ -194,9 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
         Partita{0, false, "fineLivello0", "sequenza0", 1, "errori1", "sequenza2", "errori3", "MenuMate0.1", false, 3.2},
         Partita{3, false, "fineLivello2", "sequenza2", 5, "errori3", "sequenza0", "errori1", "MenuMate2.1", true, 3.1},
         Partita{2, true, "fineLivello0", "sequenza0", 1, "errori1", "sequenza2", "errori3", "MenuMate0.1", false, 3.2},
-        Partita{3, true, "fineLivello2", "sequenza2", 5, "errori3", "sequenza0", "errori1", "MenuMate2.1", false, 3.1}),
+        Partita{3, true, "fineLivello2", "sequenza2", 5, "errori3", "sequenza0", "errori1", "MenuMate2.1", false, 3.1},
+        Partita{2, false, "fineLivello0", "sequenza0", 1, "errori1", "sequenza2", "errori3", "MenuMate0.1", false, 3.2,
+                2147483647}),
     [](const auto& info) {
-      return std::string("livello") + std::to_string(info.param.livelloGioco) + (info.param.replay ? "Replay" : "");
+      return std::string("livello") + std::to_string(info.param.livelloGioco) + (info.param.replay ? "Replay" : "") +
+             (info.param.storedTally == 2147483647 ? "TallyAtTheTop" : "");
     });
 
 TEST(Mate011, HomeDuringTheStarSequenceWritesNothingAndResumesTheMusic) {
