@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "games/addition/Mate22.h"
@@ -70,7 +71,7 @@ void PallaRana::Update() {
   PlayEffect(sbagliato);
   own.SetActive(false);
   LockSiblings(m, false);
-  gioco->_errori += 1;
+  gioco->_errori = SaturatingAdd(gioco->_errori, 1);
   gioco->errori += 1;
   suonato = true;
   if (rana && gioco->errori == 1) rana->SetTrigger("Sconfitta1");

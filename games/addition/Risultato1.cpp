@@ -1,6 +1,7 @@
 #include "games/addition/Risultato1.h"
 
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "games/addition/Mate21.h"
@@ -87,7 +88,7 @@ void BollaCamion::Update() {
   ReturnHome(cfg, m);
   if (res.target > 0) {
     PlayEffect(sbagliato);
-    if (gioco) gioco->errori += 1;
+    if (gioco) gioco->errori = SaturatingAdd(gioco->errori, 1);
   }
 }
 

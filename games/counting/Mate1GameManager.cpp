@@ -3,6 +3,7 @@
 #include "common/Progress.h"
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -163,7 +164,7 @@ void ContaGioco<Gioco>::Risposta(int k) {
   PlayEffect(g.sbagliato);
   Disattiva(premuto);
   Scala(Numeri()[static_cast<std::size_t>(k - 1)], kScalaNumeroSbagliato);
-  g.errori += 1;
+  g.errori = SaturatingAdd(g.errori, 1);
 }
 
 template <class Gioco>

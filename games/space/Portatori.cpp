@@ -3,6 +3,7 @@
 #include "common/Progress.h"
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "games/space/Sparo.h"
@@ -171,7 +172,7 @@ void Portatore::OnCollisionEnter(eng::Object& other) {
         ++gioco->contatoreStelle;
       } else {
         --gioco->contatoreStelle;
-        ++gioco->errori;
+        gioco->errori = SaturatingAdd(gioco->errori, 1);
       }
     }
   } else if (other.Tag() == "Distruggi") {

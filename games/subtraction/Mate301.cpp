@@ -2,6 +2,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -169,7 +170,7 @@ void Mate301::RispostaSbagliata(const eng::Ref<eng::Button>& premuto) {
   PlayEffect(sbagliato);
   ScalaTutta(premuto, kScalaSbagliato);
   Disattiva(premuto);
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
 }
 
 void Mate301::AttivaEffetti() {
