@@ -5,6 +5,7 @@
 #include "common/Progress.h"
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -304,7 +305,7 @@ void Mate3GameManager::Risposta(int k) {
   PlayEffect(sbagliato);
   Disattiva(k == 1 ? button1 : k == 2 ? button2 : button3);
   Ridimensiona(k == 1 ? Risultat1 : k == 2 ? Risultat2 : Risultat3, kScalaRisultatoSbagliato);
-  errori += 1;
+  errori = SaturatingAdd(errori, 1);
 }
 
 void Mate3GameManager::Esatto() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "games/subtraction/Mate32.h"
@@ -116,7 +117,7 @@ template <class Gioco, int N>
 void Quadrato<Gioco, N>::Sbagliato(eng::Object& own) {
   PlayEffect(sbagliato);
   own.SetPosition(initialPosition);
-  if (auto* gioco = Gioco::current.get()) gioco->errori += 1;
+  if (auto* gioco = Gioco::current.get()) gioco->errori = SaturatingAdd(gioco->errori, 1);
 }
 
 template class Quadrato<Mate32, 4>;
