@@ -18,6 +18,7 @@ rm -f /tmp/zb_layering.$$
 check engine engine
 check engine/sdl engine
 check common engine common
+check common/countdown engine common
 check frame/audio engine common frame/audio
 check frame engine common frame
 for g in games/counting games/addition games/subtraction games/space; do check "$g" engine common frame/audio "$g"; done
