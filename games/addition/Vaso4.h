@@ -1,0 +1,49 @@
+#pragma once
+// The answer vases of "Mate2.4", Vaso4 to Vaso8: one implementation, five named classes,
+// each with its own `current` and its own flags (x4, v4, crono4 on Vaso4, and so on).
+// Vase k's own object is the k-th of quartoVaso .. ottavoVaso.
+#include <array>
+
+#include "common/countdown/GatedAnswer.h"
+
+namespace zb {
+
+class Vaso : public GatedAnswer {
+ public:
+  explicit Vaso(int numero);
+
+  eng::Ref<eng::Object> quartoVaso, quintoVaso, sestoVaso, settimoVaso, ottavoVaso;
+  /// The vase's own number picture: quartoNumero on Vaso4 .. ottavoNumero on Vaso8.
+  eng::Ref<eng::Object> numero;
+
+  /// A right drop hides the vase; the round is counted by the controller's next frame step.
+  void Esatto() override;
+
+  /// The live member class `numero`'s vase (4..8), or nullptr.
+  static Vaso* Membro(int numero);
+
+ protected:
+  std::array<eng::Ref<eng::Object>, 5> Famiglia() const override {
+    return {quartoVaso, quintoVaso, sestoVaso, settimoVaso, ottavoVaso};
+  }
+  eng::Object* FiguraNumero() const override { return numero.get(); }
+  CountdownGame* Gioco() const override;
+};
+
+template <int K>
+class VasoN final : public Vaso, public NomiRisposta<K> {
+ public:
+  static inline eng::Ref<VasoN> current;
+  VasoN() : Vaso(K), NomiRisposta<K>{giusta, secondi, crono} {}
+  void Awake() override {
+    if (!current) current = SelfAs<VasoN>();
+  }
+};
+
+using Vaso4 = VasoN<4>;
+using Vaso5 = VasoN<5>;
+using Vaso6 = VasoN<6>;
+using Vaso7 = VasoN<7>;
+using Vaso8 = VasoN<8>;
+
+}  // namespace zb
