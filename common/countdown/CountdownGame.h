@@ -173,6 +173,7 @@ inline constexpr std::array<const char*, 5> kVisualizzaVaso{"VisualizzaVaso4", "
 template <class T>
 void DescriviCountdown(eng::ClassDef<T>& c) {
   using B = CountdownGame;
+  using ZbSelf = B;  // the frame's members, bound on T
   auto campo = [&c]<class M>(const char* name, M B::* m) -> eng::ClassDef<T>& {
     return c.Field(name, static_cast<M T::*>(m));
   };
@@ -182,38 +183,38 @@ void DescriviCountdown(eng::ClassDef<T>& c) {
   auto suono = [&c]<class M>(const char* name, M B::* m) -> eng::ClassDef<T>& {
     return c.Field(name, static_cast<M T::*>(m), eng::AsClip{}, eng::Required);
   };
-  campo("aggiungiSecondi", &B::aggiungiSecondi);
-  campo("giustoText", &B::giustoText);
-  campo("haiPersoText", &B::haiPersoText);
-  campo("ricominciaText", &B::ricominciaText);
-  suono("haiPerso", &B::haiPerso);
-  suono("win", &B::win);
-  suono("youWin", &B::youWin);
-  suono("tassello", &B::tassello);
-  campo("effettoStelle", &B::effettoStelle);
-  campo("quartoOrologio", &B::quartoOrologio);
-  campo("quintoOrologio", &B::quintoOrologio);
-  campo("sestoOrologio", &B::sestoOrologio);
-  campo("settimoOrologio", &B::settimoOrologio);
-  campo("ottavoOrologio", &B::ottavoOrologio);
-  campo("quartoNumeroOrologio", &B::quartoNumeroOrologio);
-  campo("quintoNumeroOrologio", &B::quintoNumeroOrologio);
-  campo("sestoNumeroOrologio", &B::sestoNumeroOrologio);
-  campo("settimoNumeroOrologio", &B::settimoNumeroOrologio);
-  campo("ottavoNumeroOrologio", &B::ottavoNumeroOrologio);
-  campo("stella1", &B::stella1);
-  campo("stella2", &B::stella2);
-  campo("stella3", &B::stella3);
-  campo("stella4", &B::stella4);
-  campo("stella5", &B::stella5);
-  campo("stella6", &B::stella6);
-  figure("elencoNumeriColorati", &B::elencoNumeriColorati);
-  campo("pannello", &B::pannello);
-  campo("countDownText", &B::countDownText);
-  campo("orologio", &B::orologio);
-  campo("dondolamentoOrologio", &B::dondolamentoOrologio);
-  campo("_orologio", &B::_orologio);
-  campo("coloreNumeroOrologio", &B::coloreNumeroOrologio);
+  campo(ZB_MEMBER(aggiungiSecondi));
+  campo(ZB_MEMBER(giustoText));
+  campo(ZB_MEMBER(haiPersoText));
+  campo(ZB_MEMBER(ricominciaText));
+  suono(ZB_MEMBER(haiPerso));
+  suono(ZB_MEMBER(win));
+  suono(ZB_MEMBER(youWin));
+  suono(ZB_MEMBER(tassello));
+  campo(ZB_MEMBER(effettoStelle));
+  campo(ZB_MEMBER(quartoOrologio));
+  campo(ZB_MEMBER(quintoOrologio));
+  campo(ZB_MEMBER(sestoOrologio));
+  campo(ZB_MEMBER(settimoOrologio));
+  campo(ZB_MEMBER(ottavoOrologio));
+  campo(ZB_MEMBER(quartoNumeroOrologio));
+  campo(ZB_MEMBER(quintoNumeroOrologio));
+  campo(ZB_MEMBER(sestoNumeroOrologio));
+  campo(ZB_MEMBER(settimoNumeroOrologio));
+  campo(ZB_MEMBER(ottavoNumeroOrologio));
+  campo(ZB_MEMBER(stella1));
+  campo(ZB_MEMBER(stella2));
+  campo(ZB_MEMBER(stella3));
+  campo(ZB_MEMBER(stella4));
+  campo(ZB_MEMBER(stella5));
+  campo(ZB_MEMBER(stella6));
+  figure(ZB_MEMBER(elencoNumeriColorati));
+  campo(ZB_MEMBER(pannello));
+  campo(ZB_MEMBER(countDownText));
+  campo(ZB_MEMBER(orologio));
+  campo(ZB_MEMBER(dondolamentoOrologio));
+  campo(ZB_MEMBER(_orologio));
+  campo(ZB_MEMBER(coloreNumeroOrologio));
   // Element 0 shows 5 s, element 1 shows 10 s.
   c.Length("elencoNumeriColorati", 2);
   c.Triggers("orologio", {"ingrandimento"});

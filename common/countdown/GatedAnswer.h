@@ -111,14 +111,17 @@ struct NomiRisposta<8> {
 /// Binds the fields every answer shares on a family class T derived from GatedAnswer.
 template <class T>
 void DescriviRisposta(eng::ClassDef<T>& c) {
-  using B = GatedAnswer;
-  c.Field("aggiungiSecondi", static_cast<eng::Ref<eng::Text> T::*>(&B::aggiungiSecondi))
-      .Field("orologio", static_cast<eng::Ref<eng::Animator> T::*>(&B::orologio))
-      .Field("sbagliato", static_cast<eng::AudioClip T::*>(&B::sbagliato), eng::AsClip{}, eng::Required)
-      .Field("posizione1", static_cast<eng::Ref<eng::Object> T::*>(&B::posizione1))
-      .Field("posizione2", static_cast<eng::Ref<eng::Object> T::*>(&B::posizione2))
-      .Field("posizione3", static_cast<eng::Ref<eng::Object> T::*>(&B::posizione3))
-      .Triggers("orologio", {"Orologio"});
+  using ZbSelf = GatedAnswer;  // the base's members, bound on T
+  auto campo = [&c]<class M>(const char* name, M ZbSelf::* m, auto... extra) -> eng::ClassDef<T>& {
+    return c.Field(name, static_cast<M T::*>(m), extra...);
+  };
+  campo(ZB_MEMBER(aggiungiSecondi));
+  campo(ZB_MEMBER(orologio));
+  campo(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required);
+  campo(ZB_MEMBER(posizione1));
+  campo(ZB_MEMBER(posizione2));
+  campo(ZB_MEMBER(posizione3));
+  c.Triggers("orologio", {"Orologio"});
 }
 
 }  // namespace zb

@@ -36,13 +36,14 @@ namespace {
 
 template <int K>
 void DescriviVaso(eng::ClassDef<Vaso>& c) {
+  using ZbSelf = Vaso;
   static constexpr const char* kNumeri[] = {"quartoNumero", "quintoNumero", "sestoNumero", "settimoNumero",
                                             "ottavoNumero"};
-  c.Field("quartoVaso", &Vaso::quartoVaso)
-      .Field("quintoVaso", &Vaso::quintoVaso)
-      .Field("sestoVaso", &Vaso::sestoVaso)
-      .Field("settimoVaso", &Vaso::settimoVaso)
-      .Field("ottavoVaso", &Vaso::ottavoVaso)
+  c.Field(ZB_MEMBER(quartoVaso))
+      .Field(ZB_MEMBER(quintoVaso))
+      .Field(ZB_MEMBER(sestoVaso))
+      .Field(ZB_MEMBER(settimoVaso))
+      .Field(ZB_MEMBER(ottavoVaso))
       .Field(kNumeri[K - 4], &Vaso::numero);
   DescriviRisposta(c);
 }
