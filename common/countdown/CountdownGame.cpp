@@ -259,7 +259,9 @@ void CountdownGame::AttesaPostVittoria() {
   RitornaAlSentiero();
 }
 
-void CountdownGame::RitornaAlSentiero() { EndOfGameSave(*this, audio_, Servito(), livelloFinito, erroriP + errori); }
+void CountdownGame::RitornaAlSentiero() {
+  EndOfGameSave(*this, audio_, Servito(), livelloFinito, SaturatingAdd(erroriP, errori));
+}
 
 // --- rounds: right answers, bonus clocks, gates --------------------------------------------
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/RoundFrame.h"
+#include "common/Saturating.h"
 #include "common/ServedPath.h"
 #include "common/countdown/AttemptSteps.h"
 #include "engine/Registry.h"
@@ -106,7 +107,7 @@ class CountdownGame : public eng::Behaviour {
   void AttesaPostVittoria();
   void RitornaAlSentiero();
   /// One wrong answer in this attempt.
-  void SommaErrori() { errori += 1; }
+  void SommaErrori() { errori = SaturatingAdd(errori, 1); }
 
   // round helpers the games call from their set-up and reset
   void DeterminaNumeroRisultatiCorretti();

@@ -516,10 +516,11 @@ struct Percorso {
   const char* mappa;
   bool oggetto;
   int nMax;
+  int salvati = 3;  // the stored tally
 };
 
 void PrintTo(const Percorso& p, std::ostream* os) {
-  *os << "livelloGioco " << p.livelloGioco << (p.replay ? ", replay" : "");
+  *os << "livelloGioco " << p.livelloGioco << (p.replay ? ", replay" : "") << ", stored tally " << p.salvati;
 }
 
 class Mate24Game : public ::testing::TestWithParam<Percorso> {};
@@ -528,7 +529,7 @@ TEST_P(Mate24Game, SixRightDropsWinAndSaveTheServedPath) {
   const auto& c = GetParam();
   Gioco g(21 + static_cast<std::uint64_t>(c.livelloGioco));
   g.h.SetPref("livelloGioco", c.livelloGioco);
-  g.h.SetPref(c.errori, 3);
+  g.h.SetPref(c.errori, c.salvati);
   g.h.SetPref(c.altroErrori, 9);
   if (c.replay) g.h.SetPref(c.finito, 2);
   g.h.ClearWrites();
@@ -598,11 +599,13 @@ TEST_P(Mate24Game, SixRightDropsWinAndSaveTheServedPath) {
   g.h.Advance(0.1);
   EXPECT_EQ(g.h.Scene(), c.mappa) << "the map 5.6 s after the sixth drop";
   EXPECT_TRUE(g.musica->IsPlaying());
+  const long long somma = 0LL + c.salvati + sbagli;
+  const int salvato = static_cast<int>(std::min<long long>(somma, 2147483647));  // held at the top
   if (c.replay) {
     EXPECT_TRUE(g.h.Writes().empty());
   } else {
     EXPECT_EQ(g.h.Writes(), (std::vector<std::string>{std::string(c.chiave) + "=7",
-                                                      std::string(c.errori) + "=" + std::to_string(3 + sbagli)}));
+                                                      std::string(c.errori) + "=" + std::to_string(salvato)}));
   }
   EXPECT_EQ(g.h.Pref(c.altroErrori), 9);
   EXPECT_EQ(g.h.CountLog("contatore: out of range"), 0);
@@ -616,9 +619,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Percorso{2, false, "fineLivello1", "sequenza", "errori2", "errori1", "MenuMate1.1", true, 20},
                       Percorso{3, false, "fineLivello0", "sequenza0", "errori1", "errori2", "MenuMate0.1", false, 50},
                       Percorso{1, true, "fineLivello1", "sequenza", "errori2", "errori1", "MenuMate1.1", false, 10},
-                      Percorso{3, true, "fineLivello0", "sequenza0", "errori1", "errori2", "MenuMate0.1", false, 50}),
+                      Percorso{3, true, "fineLivello0", "sequenza0", "errori1", "errori2", "MenuMate0.1", false, 50},
+                      Percorso{1, false, "fineLivello1", "sequenza", "errori2", "errori1", "MenuMate1.1", true, 10,
+                               2147483647}),
     [](const auto& info) {
-      return "livello" + std::to_string(info.param.livelloGioco) + (info.param.replay ? "Replay" : "");
+      return "livello" + std::to_string(info.param.livelloGioco) + (info.param.replay ? "Replay" : "") +
+             (info.param.salvati == 2147483647 ? "TallyAtTheTop" : "");
     });
 
 TEST(Mate24Home, HomeLoadsTheServedMapResumesTheMusicAndWritesNothing) {
