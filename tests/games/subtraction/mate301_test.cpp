@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/subtraction/Mate301.h"
+#include "tests/frame/SceneEdit.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -338,6 +339,20 @@ TEST(Mate301, TheStarRowFollowsTheCounterAndACounterAboveSixIsLoggedEveryFrame) 
     EXPECT_EQ(h.CountLog("contatoreStelle: Out of Range") - prima, c.righe);
   }
   EXPECT_TRUE(gioco.finito) << "six stars finish the game";
+}
+
+TEST(Mate301, ANumberListTooShortForFiftyIsALoadError) {
+  zbtest::SceneEdit copia;
+  nlohmann::json doc = zbtest::SceneEdit::Read("Mate3.0.1");
+  auto& numeri = zbtest::SceneEdit::Fields(doc, "Mate301")["numeri"];
+  numeri.erase(numeri.begin() + 50, numeri.end());
+  copia.Write("Mate3.0.1", doc);
+  zbtest::HarnessOptions o;
+  o.extraSceneDirs = {copia.Dir()};
+  zbtest::Harness h(o);
+  const std::string why = h.World().ValidateScene("Mate3.0.1");
+  EXPECT_NE(why.find("numeri"), std::string::npos) << why;
+  EXPECT_NE(why.find("Mate3.0.1"), std::string::npos) << why;
 }
 
 }  // namespace
