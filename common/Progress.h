@@ -2,6 +2,7 @@
 // The progress keys of the settings store and the tables built on them.
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace zb {
 
@@ -44,8 +45,17 @@ inline constexpr std::array<PathInfo, 4> kPaths{{
     {4, "MenuMate3.1", key::sequenza3, key::fineLivello3, key::errori4, 3, 6},
 }};
 
-/// Path p (1..4).
-inline constexpr const PathInfo& Path(int p) { return kPaths[static_cast<std::size_t>(p - 1)]; }
+/// What a path number outside 1..4 gives at run time: no keys, no map (so nothing is
+/// written or loaded), after one engine diagnostic naming the number.
+const PathInfo& NoPath(int p);
+
+/// Path p (1..4). Another number does not compile where the call is a constant; at run
+/// time it gives NoPath(p).
+inline constexpr const PathInfo& Path(int p) {
+  if (p >= 1 && p <= static_cast<int>(kPaths.size())) return kPaths[static_cast<std::size_t>(p - 1)];
+  if (std::is_constant_evaluated()) throw "no such path: the paths are 1 to 4";
+  return NoPath(p);
+}
 
 /// The path finished flag value.
 inline constexpr int kPathFinished = 2;

@@ -5,9 +5,12 @@
 
 namespace zb {
 
-/// The path a visit serves and the marker its end-of-game save writes.
+/// The path a visit serves and the marker its end-of-game save writes. Made by Serve();
+/// there is no ServedPath of no path.
 struct ServedPath {
-  const PathInfo* path = nullptr;
+  constexpr ServedPath(const PathInfo& served, int marker) : path(&served), stationMarker(marker) {}
+
+  const PathInfo* path;   ///< never null
   int stationMarker = 0;  ///< 2k-1 for station k
 
   int Number() const { return path->number; }
@@ -24,7 +27,7 @@ struct Station {
 };
 
 /// A scene that always serves the same station.
-constexpr ServedPath Serve(Station s) { return {&Path(s.path), 2 * s.station - 1}; }
+constexpr ServedPath Serve(Station s) { return {Path(s.path), 2 * s.station - 1}; }
 
 /// A shared scene: `belowHard` for difficulties 0 to 2, `hard` from 3 on.
 constexpr ServedPath Serve(int livelloGioco, Station belowHard, Station hard) {

@@ -15,9 +15,14 @@ class ClassInfo;
 class Template;
 class World;
 
+/// A script belongs to one object: it is never copied (a copy would share the object's
+/// handles and bookkeeping).
 class Behaviour {
  public:
+  Behaviour() = default;
   virtual ~Behaviour() = default;
+  Behaviour(const Behaviour&) = delete;
+  Behaviour& operator=(const Behaviour&) = delete;
 
   /// Created: once per script when its object is made (hidden objects too), before any
   /// start of the same load; for instances, inside Instantiate.

@@ -70,7 +70,9 @@ class Body : public Component {
   /// Plain force: accumulates, applied as dv = F*dt/m at the next fixed step, then cleared.
   void AddForce(Vec2 f);
 
-  // Physics-side state; owned by the physics module.
+ private:
+  // Physics-side state, owned by the physics module.
+  friend struct BodyAccess;
   struct Impl;
   Impl* impl = nullptr;
   Vec2 pendingVelocity{};

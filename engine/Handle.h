@@ -3,6 +3,8 @@
 // and the serial of the world that made it, so a stale handle never comes back to life
 // when storage is reused, not even across two worlds in one test process.
 #include <cstdint>
+#include <source_location>
+#include <string_view>
 
 namespace eng {
 
@@ -19,9 +21,19 @@ bool IsAlive(ObjectId id);
 
 /// Writes an engine diagnostic for a call made through a dead handle.
 void ReportDeadHandle(const char* what);
+/// One engine diagnostic for a call through a handle whose object is gone, naming that
+/// object (while its world still knows it) and the call.
+void ReportDeadCall(ObjectId id, std::string_view call);
+/// The same, the call being the function and line at `where`.
+void ReportDeadCall(ObjectId id, std::source_location where);
 
 /// A weak reference to an object, a component or a script. Tests as none once the
 /// object that owns the target is destroyed. Compare by identity with ==.
+///
+/// Test the handle to ask whether its target is still there (`if (ref)`, silent); reach
+/// the target with get(). A get() through a handle whose object is gone returns nullptr
+/// and writes one engine diagnostic naming the object and the calling function, so a call
+/// that does nothing never does so silently. An empty handle is silent.
 template <class T>
 class Ref {
  public:
@@ -31,9 +43,16 @@ class Ref {
   template <class U>
   Ref(const Ref<U>& other) : id_(other.Id()), ptr_(other.Raw()) {}
 
-  /// The target, or nullptr when it is gone. Always check before use.
-  T* get() const { return (ptr_ && IsAlive(id_)) ? ptr_ : nullptr; }
-  explicit operator bool() const { return get() != nullptr; }
+  /// The target, or nullptr when there is none or it is gone (then reported). Always
+  /// check before use.
+  T* get(std::source_location where = std::source_location::current()) const {
+    if (!ptr_) return nullptr;
+    if (IsAlive(id_)) return ptr_;
+    ReportDeadCall(id_, where);
+    return nullptr;
+  }
+  /// The target is there; never reports.
+  explicit operator bool() const { return ptr_ && IsAlive(id_); }
   ObjectId Id() const { return id_; }
   T* Raw() const { return ptr_; }  ///< unchecked; for the engine's own bookkeeping
   friend bool operator==(const Ref& a, const Ref& b) { return a.ptr_ == b.ptr_ && a.id_ == b.id_; }

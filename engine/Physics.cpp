@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -38,6 +39,20 @@ struct Body::Impl {
   float mass = 1, gravityScale = 1, drag = 0;
   bool bullet = false, shown = true, massDirty = true;
 };
+
+// The physics module's side of a Body: its link into Box2D and what code set on it since
+// the last sync or step.
+struct BodyAccess {
+  using Impl = Body::Impl;
+  static Impl*& Link(Body& b) { return b.impl; }
+  static std::optional<Vec2> TakeVelocity(Body& b) {
+    if (!b.velocityDirty) return std::nullopt;
+    b.velocityDirty = false;
+    return b.pendingVelocity;
+  }
+  static Vec2 TakeForce(Body& b) { return std::exchange(b.pendingForce, Vec2{}); }
+};
+using BodyImpl = BodyAccess::Impl;
 
 namespace {
 
@@ -68,7 +83,7 @@ struct ColliderEntry {
   float implicitRot = 0;
   b2Vec2 corners[4];           // the built shape, in the attached body's frame
   std::vector<float> signature;  // box and transform chain the shape was last checked for
-  Body::Impl* signatureBody = nullptr;
+  BodyImpl* signatureBody = nullptr;
   std::uint64_t stamp = 0;
 };
 
@@ -118,8 +133,8 @@ struct Core {
 
   ~Core() {
     // Components may outlive the physics (world teardown order); cut their links.
-    for (Body::Impl* bi : bodies) {
-      bi->body->impl = nullptr;
+    for (BodyImpl* bi : bodies) {
+      BodyAccess::Link(*bi->body) = nullptr;
       delete bi;
     }
   }
@@ -128,7 +143,7 @@ struct Core {
   // A sleeping body is skipped by Box2D's contact update against static ones, so a
   // collider moved onto a resting body would never report; nothing sleeps here.
   b2World b2;
-  std::vector<Body::Impl*> bodies;
+  std::vector<BodyImpl*> bodies;
   std::unordered_map<BoxCollider*, ColliderEntry> colliders;
   std::set<Pair> touching;         // pairs touching after the last step
   std::vector<ContactEvent> events;
@@ -139,7 +154,7 @@ struct Core {
 
   // --- bodies -----------------------------------------------------------------------
 
-  void ApplyMass(Body::Impl& bi) {
+  void ApplyMass(BodyImpl& bi) {
     bi.massDirty = false;
     if (bi.type != BodyType::Dynamic) return;
     // Inertia of the box around every collider on the body (a unit box without any).
@@ -167,9 +182,9 @@ struct Core {
     bool shown = o.ActiveInHierarchy();
     Vec2 pos = o.Position();
     float rot = o.Rotation();
-    Body::Impl* bi = body.impl;
+    BodyImpl* bi = BodyAccess::Link(body);
     if (!bi) {
-      bi = new Body::Impl;
+      bi = new BodyImpl;
       bi->core = this;
       bi->body = &body;
       bi->object = &o;
@@ -192,7 +207,7 @@ struct Core {
       bi->drag = body.drag;
       bi->bullet = body.bullet;
       bi->shown = shown;
-      body.impl = bi;
+      BodyAccess::Link(body) = bi;
       bodies.push_back(bi);
     } else {
       if (body.type != bi->type) {
@@ -217,10 +232,7 @@ struct Core {
         bi->massDirty = true;
       }
     }
-    if (body.velocityDirty) {
-      bi->b->SetLinearVelocity(b2Vec2(body.pendingVelocity.x, body.pendingVelocity.y));
-      body.velocityDirty = false;
-    }
+    if (auto v = BodyAccess::TakeVelocity(body)) bi->b->SetLinearVelocity(b2Vec2(v->x, v->y));
   }
 
   void DropPairsOf(std::uint64_t id) {
@@ -242,10 +254,10 @@ struct Core {
     b2.DestroyBody(b);
   }
 
-  void DropBody(Body::Impl* bi) {
+  void DropBody(BodyImpl* bi) {
     DestroyB2Body(bi->b);
     bodies.erase(std::remove(bodies.begin(), bodies.end(), bi), bodies.end());
-    bi->body->impl = nullptr;
+    BodyAccess::Link(*bi->body) = nullptr;
     delete bi;
   }
 
@@ -257,7 +269,7 @@ struct Core {
       b->DestroyFixture(e.fixture);
       e.fixture = nullptr;
       if (b->GetType() == b2_dynamicBody) {
-        auto* bi = reinterpret_cast<Body::Impl*>(b->GetUserData().pointer);
+        auto* bi = reinterpret_cast<BodyImpl*>(b->GetUserData().pointer);
         if (bi) bi->massDirty = true;
       }
     }
@@ -307,7 +319,7 @@ struct Core {
       e.flat = false;
       return;
     }
-    Body::Impl* bi = chain.body ? chain.body->impl : nullptr;
+    BodyImpl* bi = chain.body ? BodyAccess::Link(*chain.body) : nullptr;
     const std::size_t n = chain.n;
     if ((e.fixture || e.flat) && n && bi == e.signatureBody && n == e.signature.size() &&
         std::memcmp(sig, e.signature.data(), n * sizeof(float)) == 0) {
@@ -423,7 +435,7 @@ struct Core {
         }
       }
     }
-    for (Body::Impl* bi : bodies)
+    for (BodyImpl* bi : bodies)
       if (bi->massDirty) ApplyMass(*bi);
   }
 
@@ -432,15 +444,15 @@ struct Core {
   void Step(double dt) {
     Vec2 g = world.Gravity();
     b2.SetGravity(b2Vec2(g.x, g.y));
-    for (Body::Impl* bi : bodies) {
+    for (BodyImpl* bi : bodies) {
       Body& body = *bi->body;
-      if (body.pendingForce == Vec2{}) continue;
+      const Vec2 f = BodyAccess::TakeForce(body);
+      if (f == Vec2{}) continue;
       // Box2D integrates v += dt * F / m once and clears the force after the step.
-      bi->b->ApplyForceToCenter(b2Vec2(body.pendingForce.x, body.pendingForce.y), true);
-      body.pendingForce = {};
+      bi->b->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
     }
     b2.Step(float(dt), 8, 3);
-    for (Body::Impl* bi : bodies) {
+    for (BodyImpl* bi : bodies) {
       if (bi->type == BodyType::Static || !bi->shown) continue;
       const b2Vec2& p = bi->b->GetPosition();
       bi->object->SetPosition({p.x, p.y});
@@ -478,7 +490,7 @@ struct Core {
 
   static ObjectId BodyObject(const ColliderEntry& e) {
     if (e.attached && e.attached != e.implicit)
-      if (auto* bi = reinterpret_cast<Body::Impl*>(e.attached->GetUserData().pointer)) return bi->object->Id();
+      if (auto* bi = reinterpret_cast<BodyImpl*>(e.attached->GetUserData().pointer)) return bi->object->Id();
     return e.objectId;
   }
 
@@ -540,7 +552,7 @@ struct Core {
       }
     }
     if (Body* b = o.GetBody())
-      if (b->impl) DropBody(b->impl);
+      if (BodyImpl* bi = BodyAccess::Link(*b)) DropBody(bi);
   }
 };
 

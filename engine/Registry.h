@@ -201,6 +201,7 @@ class ClassDef {
   /// A picture name (or list of them), checked against the picture catalogue.
   template <class M>
   ClassDef& Field(const char* name, M T::*member, AsPicture, Requirement req = Optional) {
+    static_assert(IsName<M>(), "a picture field is an eng::Picture or a std::vector of them");
     Field(name, member, req);
     info_.fields.back().kind = FieldKind::Picture;
     return *this;
@@ -208,6 +209,7 @@ class ClassDef {
   /// A sound clip name (or list of them), checked against the sound catalogue.
   template <class M>
   ClassDef& Field(const char* name, M T::*member, AsClip, Requirement req = Optional) {
+    static_assert(IsName<M>(), "a clip field is an eng::AudioClip or a std::vector of them");
     Field(name, member, req);
     info_.fields.back().kind = FieldKind::Clip;
     return *this;
@@ -283,6 +285,11 @@ class ClassDef {
   }
 
  private:
+  /// Picture and clip names are strings: the binding writes a string through the member.
+  template <class M>
+  static constexpr bool IsName() {
+    return std::is_same_v<M, std::string> || std::is_same_v<M, std::vector<std::string>>;
+  }
   template <class M>
   static constexpr Requirement DefaultReq() {
     if constexpr (detail::IsRef<M>::value || std::is_same_v<M, Template>) return Required;

@@ -569,11 +569,11 @@ class Builder {
   static ButtonAction Call(Behaviour* s, const std::function<void(Behaviour&)>* fn, const std::string& handler) {
     ButtonAction a;
     Ref<Behaviour> ref(s->GetObject().Id(), s);
-    a.call = [ref, fn]() {
-      if (Behaviour* b = ref.get()) (*fn)(*b);
-      else ReportDeadHandle("button handler");
-    };
     a.description = s->ClassName() + "." + handler;
+    a.call = [ref, fn, what = "button handler " + a.description]() {
+      if (ref) (*fn)(*ref.get());
+      else ReportDeadCall(ref.Id(), what);
+    };
     return a;
   }
 

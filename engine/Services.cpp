@@ -117,7 +117,7 @@ void Input::Sample() {
     lastPos_ = pos;
     if (down_) touch_ = {pos, moved ? TouchPhase::Moved : TouchPhase::Stationary};
   }
-  touchCount_ = present ? 1 + extraFingers_ : 0;
+  touchPresent_ = present;
 }
 
 // ---- settings -------------------------------------------------------------------------

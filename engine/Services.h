@@ -69,15 +69,25 @@ class Camera {
   int width_ = 1920, height_ = 1080;
 };
 
-/// Input sampled at the start of each frame. Only the first finger counts: the one that
-/// went down while no other finger was down; later fingers are ignored until all are up.
+/// The index of the one touch a game sees. Only 0 compiles: GetTouch(1) is refused.
+struct FirstTouch {
+  consteval FirstTouch(int index = 0) {
+    if (index != 0) throw "a game sees touch 0 only";
+  }
+};
+
+/// Input sampled at the start of each frame. A game sees one touch, touch 0: the finger
+/// that went down while no other finger was down. Later fingers are ignored until all are
+/// up; they are neither seen nor counted.
 class Input {
  public:
-  /// 1 while touch 0 is present (plus any ignored extra fingers), else 0. The frame in
-  /// which touch 0 ends still counts it.
-  int TouchCount() const { return touchCount_; }
+  /// 1 while touch 0 is present, else 0 (never more: other fingers do not count). The
+  /// frame in which touch 0 ends still counts it.
+  int TouchCount() const { return touchPresent_ ? 1 : 0; }
   /// Touch 0. Call only when TouchCount() > 0.
-  Touch GetTouch(int index = 0) const { (void)index; return touch_; }
+  Touch GetTouch(FirstTouch = {}) const { return touch_; }
+  /// Fingers down besides touch 0, which the game ignores (for the shell's own checks).
+  int IgnoredFingers() const { return extraFingers_; }
   /// Space went down in this frame (edge only, no auto-repeat).
   bool SpaceDown() const { return spaceDown_; }
 
@@ -88,7 +98,7 @@ class Input {
   void FeedTouchUp(Vec2 screen);
   void FeedTouchCancel();
   void FeedSpace();
-  /// A second finger went down/up (ignored, but counted for TouchCount()).
+  /// A finger besides touch 0 went down/up (ignored by the game).
   void FeedExtraFinger(bool down);
 
   /// Engine: turn queued events into this frame's state.
@@ -98,8 +108,8 @@ class Input {
   struct Event { enum Kind { Down, Move, Up, Cancel } kind; Vec2 pos; };
   std::deque<Event> events_;
   Touch touch_;
-  int touchCount_ = 0, extraFingers_ = 0;
-  bool down_ = false, spaceDown_ = false, spaceQueued_ = false, endPending_ = false;
+  int extraFingers_ = 0;
+  bool touchPresent_ = false, down_ = false, spaceDown_ = false, spaceQueued_ = false, endPending_ = false;
   TouchPhase pendingPhase_ = TouchPhase::Ended;
   Vec2 lastPos_{};
 };

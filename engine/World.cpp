@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -40,10 +41,39 @@ bool IsAlive(ObjectId id) {
   return w && w->Resolve(id) != nullptr;
 }
 
+void World::Diagnose(std::string_view line) {
+  if (g_lastWorld) g_lastWorld->GetLog().Engine(line);
+  else std::fprintf(stderr, "engine: %.*s\n", int(line.size()), line.data());
+}
+
 void ReportDeadHandle(const char* what) {
-  std::string m = std::string("call through a dead handle ignored: ") + (what ? what : "?");
-  if (g_lastWorld) g_lastWorld->GetLog().Engine(m);
-  else std::fprintf(stderr, "engine: %s\n", m.c_str());
+  World::Diagnose(std::string("call through a dead handle ignored: ") + (what ? what : "?"));
+}
+
+void ReportDeadCall(ObjectId id, std::string_view call) {
+  const World* owner = World::FromSerial(id.world);
+  const std::string name = owner ? owner->GoneName(id) : "";
+  std::string target = !name.empty() ? "\"" + name + "\", which is gone"
+                       : owner      ? "an object that is gone"
+                                    : "an object of a world that is gone";
+  World::Diagnose("call through a dead handle ignored: " + std::string(call) + " reached for " + target);
+}
+
+void ReportDeadCall(ObjectId id, std::source_location where) {
+  // "void zb::Mate011::Esatto()" -> "zb::Mate011::Esatto"; the file relative to the tree.
+  std::string_view fn = where.function_name();
+  fn = fn.substr(0, fn.find('('));
+  if (auto space = fn.rfind(' '); space != std::string_view::npos) fn.remove_prefix(space + 1);
+  std::string_view file = where.file_name();
+  constexpr std::string_view kTree = ZB_SOURCE_DIR "/";
+  if (file.substr(0, kTree.size()) == kTree) file.remove_prefix(kTree.size());
+  ReportDeadCall(id, std::string(fn) + " (" + std::string(file) + ":" + std::to_string(where.line()) + ")");
+}
+
+std::string World::GoneName(ObjectId id) const {
+  if (id.world != serial_ || id.index >= impl_->slots.size()) return "";
+  const auto& s = impl_->slots[id.index];
+  return s.goneGen == id.gen ? s.goneName : "";
 }
 
 const std::string& Template::Name() const {
@@ -255,6 +285,8 @@ void RemoveTree(World& w, World::Impl& impl, Object* o) {
   for (Object*& p : impl.order)
     if (p == o) p = nullptr;
   slot.live = false;
+  slot.goneName = o->Name();
+  slot.goneGen = slot.gen;
   ++slot.gen;
   std::unique_ptr<Object> dead = std::move(slot.obj);
   impl.freeSlots.push_back(o->Id().index);
@@ -513,7 +545,7 @@ bool World::ButtonGate(Object* o) const {
 
 void World::DispatchButtons() {
   if (input_.TouchCount() == 0) return;
-  Touch t = input_.GetTouch(0);
+  Touch t = input_.GetTouch();
   Vec2 at = camera_.ScreenToWorld(t.position);
   if (t.phase == TouchPhase::Began) {
     Object* hit = UiHit(at);

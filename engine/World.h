@@ -130,6 +130,11 @@ class World {
   Behaviour* AddScript(Object& o, const std::string& className);
   /// The live object at a slot, or nullptr (handles resolve through this).
   Object* Resolve(ObjectId id) const;
+  /// The name of the object `id` named, once it is gone ("" when it is not known).
+  std::string GoneName(ObjectId id) const;
+  /// An engine diagnostic from code with no world at hand (a guard in a shared helper):
+  /// it goes to the running world's engine channel, or to stderr when none runs.
+  static void Diagnose(std::string_view line);
 
   // --- routines -----------------------------------------------------------------------
   void StartRoutine(Behaviour& owner, std::string_view name);

@@ -39,6 +39,9 @@ struct World::Impl {
     std::unique_ptr<Object> obj;
     std::uint32_t gen = 1;
     bool live = false;
+    /// The last object removed from this slot, so a dead handle to it can be named.
+    std::string goneName;
+    std::uint32_t goneGen = 0;
   };
   std::vector<Slot> slots;
   std::vector<std::uint32_t> freeSlots;

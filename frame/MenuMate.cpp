@@ -59,7 +59,7 @@ void MenuMate::Awake() {
 }
 
 void MenuMate::Start() {
-  if (auto* story = AudioManager::Instance().get()) story->Distruggi();
+  if (auto story = AudioManager::Instance()) story.get()->Distruggi();
   ResumeArithmeticMusic();
   nLivelloCompletamento = Prefs().GetInt(key::livelloCompletamento);
   nLivelloGioco = Prefs().GetInt(key::livelloGioco);

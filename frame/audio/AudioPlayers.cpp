@@ -97,8 +97,7 @@ static void DescribeSoundManagerScript(eng::ClassDef<SoundManagerScript>& c) {
 
 template <class Tag>
 void MusicPlayer<Tag>::Awake() {
-  MusicPlayer* live = instance.get();
-  if (live && live != this) {
+  if (instance && instance.get() != this) {
     // The first player keeps playing without a break; this copy removes itself.
     Destroy(GetObject());
   } else {

@@ -6,6 +6,7 @@
 
 #include "common/Language.h"
 #include "common/Progress.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ TEST(Progress, EveryKeyIsDistinctAndEachPathOwnsItsOwnThree) {
   EXPECT_STREQ(zb::Path(1).mapScene, "MenuMate0.1");
   EXPECT_STREQ(zb::Path(4).mapScene, "MenuMate3.1");
   EXPECT_EQ(zb::Path(4).stations, 3);
+}
+
+TEST(Progress, APathNumberOutsideOneToFourNamesNoKeyNorMapAndIsReported) {
+  zbtest::Harness h;
+  for (int p : {0, 5, -1}) {
+    SCOPED_TRACE(p);
+    const std::size_t before = h.EngineLog().size();
+    const zb::PathInfo& none = zb::Path(p);
+    for (const char* name : {none.mapScene, none.progressKey, none.finishedKey, none.errorKey}) EXPECT_STREQ(name, "");
+    ASSERT_EQ(h.EngineLog().size(), before + 1);
+    EXPECT_NE(h.EngineLog().back().find("no path " + std::to_string(p)), std::string::npos) << h.EngineLog().back();
+  }
 }
 
 TEST(Progress, DifficultyCountsNeverChosenAsEasyAndAnythingAboveAsHard) {

@@ -37,10 +37,13 @@ TEST(RandomHelpers, ShuffleSortsByFreshKeysAndKeepsTiesInOrder) {
   zb::Shuffle(rand, list);
   EXPECT_EQ(list, (std::vector<int>{20, 40, 10, 30}));
 
-  std::vector<int> tied{1, 2, 3};
-  auto same = Scripted({0.3, 0.3, 0.3});
+  // Enough tied keys that a sort which does not keep ties in order would show it.
+  std::vector<int> tied(24);
+  for (std::size_t i = 0; i < tied.size(); ++i) tied[i] = int(i);
+  const std::vector<int> order = tied;
+  auto same = Scripted(std::vector<double>(tied.size(), 0.3));
   zb::Shuffle(same, tied);
-  EXPECT_EQ(tied, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(tied, order);
 }
 
 TEST(RandomHelpers, SixShuffleAndTakesGiveEachValueOnce) {

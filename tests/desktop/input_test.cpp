@@ -88,7 +88,8 @@ TEST_F(InputMapping, FingersArriveNormalisedAndASecondFingerNeverBecomesTheTouch
   EXPECT_TRUE(Touch(TouchPhase::Began, 640, 180));
   Feed({Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f)});
   EXPECT_TRUE(Touch(TouchPhase::Stationary, 640, 180));
-  EXPECT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.TouchCount(), 1) << "the second finger is not counted";
+  EXPECT_EQ(input.IgnoredFingers(), 1);
   Feed({Finger(SDL_FINGERUP, 7, 0.5f, 0.5f)});
   EXPECT_TRUE(Touch(TouchPhase::Ended, 640, 360));
   // The second finger is still down: it does not take over, not even pressed again.

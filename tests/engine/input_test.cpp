@@ -39,6 +39,22 @@ TEST(Input, EachFrameSeesOnePhaseAndATapBetweenFramesIsNotLost) {
   }
 }
 
+TEST(Input, ASecondFingerIsNeitherSeenNorCounted) {
+  eng::Input in;
+  in.FeedTouchDown({10, 0});
+  in.Sample();
+  in.FeedExtraFinger(true);
+  in.Sample();
+  EXPECT_EQ(in.TouchCount(), 1);
+  EXPECT_EQ(in.IgnoredFingers(), 1);
+  EXPECT_EQ(in.GetTouch().position.x, 10);
+  in.FeedTouchUp({12, 0});
+  in.Sample();
+  EXPECT_EQ(in.GetTouch().phase, eng::TouchPhase::Ended);
+  in.Sample();
+  EXPECT_EQ(in.TouchCount(), 0) << "the finger still down is not touch 0";
+}
+
 TEST(Input, SpaceFiresOnceOnTheEdgeAndACancelEndsTheTouch) {
   eng::Input in;
   in.FeedSpace();

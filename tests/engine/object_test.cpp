@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "tests/engine/Probes.h"
 
@@ -18,8 +19,8 @@ class Killer : public eng::Behaviour {
   int updates = 0;
   void Update() override {
     ++updates;
-    if (auto* v = victim.get()) {
-      Destroy(*v);
+    if (victim) {
+      Destroy(*victim.get());
       victimAliveAfterDestroy = bool(victim);
     }
   }
@@ -62,6 +63,60 @@ TEST(Handles, AHandleFromAWorldThatIsGoneTestsAsNone) {
   zbtest::Harness second;
   for (int i = 0; i < 4; ++i) second.World().CreateObject("x");
   EXPECT_FALSE(stale);
+}
+
+TEST(Handles, ReachingThroughADeadHandleIsReportedOnceNamingTheObjectAndTheCall) {
+  zbtest::Harness h;
+  eng::World& w = h.World();
+  eng::Object& figura = w.CreateObject("figura");
+  figura.AddSprite();
+  eng::Object& giocatore = w.CreateObject("giocatore");
+  w.AddScript(giocatore, "Probe");
+  const eng::Ref<eng::Object> object = figura.Self();
+  const eng::Ref<eng::SpriteRenderer> sprite = eng::RefTo(figura, figura.GetSprite());
+  const eng::Ref<Probe> script = giocatore.GetScript<Probe>()->SelfAs<Probe>();
+  w.Destroy(figura);
+  w.Destroy(giocatore);
+  h.Step();
+
+  struct Case {
+    const char* what;
+    std::function<bool()> reach;  // true when it got nothing
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"an object", [&] { return object.get() == nullptr; }, "\"figura\""},
+      {"a part", [&] { return sprite.get() == nullptr; }, "\"figura\""},
+      {"a script", [&] { return script.get() == nullptr; }, "\"giocatore\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = h.EngineLog().size();
+    EXPECT_TRUE(c.reach());
+    ASSERT_EQ(h.EngineLog().size(), before + 1);
+    const std::string& line = h.EngineLog().back();
+    EXPECT_NE(line.find(c.name), std::string::npos) << line;
+    EXPECT_NE(line.find("TestBody (tests/engine/object_test.cpp:"), std::string::npos) << line;
+  }
+
+  // Asking whether the target is there, and an empty handle, say nothing.
+  const std::size_t before = h.EngineLog().size();
+  EXPECT_FALSE(object);
+  EXPECT_FALSE(script);
+  EXPECT_EQ(eng::Ref<eng::Object>().get(), nullptr);
+  EXPECT_EQ(h.EngineLog().size(), before);
+}
+
+TEST(Handles, ADeadHandleFromAWorldThatIsGoneIsReportedInTheRunningOne) {
+  eng::Ref<eng::Object> stale;
+  {
+    zbtest::Harness first;
+    stale = first.World().CreateObject("x").Self();
+  }
+  zbtest::Harness second;
+  EXPECT_EQ(stale.get(), nullptr);
+  ASSERT_EQ(second.EngineLog().size(), 1u);
+  EXPECT_NE(second.EngineLog().back().find("a world that is gone"), std::string::npos) << second.EngineLog().back();
 }
 
 TEST(Handles, ADeadHandleCallIsReportedNotFatal) {

@@ -10,6 +10,35 @@ using probes::Events;
 
 namespace {
 
+/// Starts its zero-wait routine from Start or Update (as `from` says) and notes the frame
+/// of each start and each step; a step starts the routine again while `again` is above 0.
+class SenzaAttesa : public eng::Behaviour {
+ public:
+  std::string from;
+  int again = 0;
+  std::vector<std::int64_t> started, ran;
+  void Start() override {
+    if (from == "start") Begin();
+  }
+  void Update() override {
+    if (from == "update" && started.empty()) Begin();
+  }
+  void Begin() {
+    started.push_back(GetTime().FrameCount());
+    StartRoutine("Passo");
+  }
+  void Passo() {
+    ran.push_back(GetTime().FrameCount());
+    if (again-- > 0) Begin();
+  }
+};
+
+}  // namespace
+
+ZB_SCRIPT(SenzaAttesa, c) { c.Routine("Passo", 0.0, &SenzaAttesa::Passo); }
+
+namespace {
+
 constexpr std::int64_t kFrameUs = 16667;  // 1/60 s in whole microseconds
 
 struct Timing : ::testing::Test {
@@ -46,6 +75,22 @@ TEST_F(Timing, ALongWaitLandsOnItsExactFrame) {
     EXPECT_EQ(PingTimes("w")[0] - start, c.frame * kFrameUs) << c.wait;
     h.World().Destroy(p.GetObject());
     h.Step();
+  }
+}
+
+TEST_F(Timing, ARoutineWithNoWaitRunsInTheFrameAfterTheOneThatStartedIt) {
+  // Started from a start, from a per-frame call, and from its own step (which must not
+  // run again in the same frame, or a restarting routine would never let the frame end).
+  for (const char* from : {"start", "update"}) {
+    SCOPED_TRACE(from);
+    eng::Object& o = h.World().CreateObject(from);
+    auto* s = static_cast<SenzaAttesa*>(h.World().AddScript(o, "SenzaAttesa"));
+    s->from = from;
+    s->again = 2;
+    h.Steps(6);
+    ASSERT_EQ(s->ran.size(), 3u);
+    ASSERT_EQ(s->started.size(), 3u);
+    for (std::size_t i = 0; i < s->ran.size(); ++i) EXPECT_EQ(s->ran[i], s->started[i] + 1) << "step " << i;
   }
 }
 

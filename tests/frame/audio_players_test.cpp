@@ -70,7 +70,10 @@ TEST(AudioPlayers, APlayerGoneWithItsSceneAnswersAsNoneAndTheNextScenesPlayerTak
   Load(h, "ProvaAudio3");
   EXPECT_FALSE(zb::AudioEffectManager::current);
   EXPECT_FALSE(zb::SoundManagerScript::current);
-  zb::PlayEffect("pop");  // skipped, no crash
+  zb::PlayEffect("pop");  // skipped, no crash, and said
+  ASSERT_FALSE(h.EngineLog().empty());
+  EXPECT_NE(h.EngineLog().back().find("zb::PlayEffect"), std::string::npos) << h.EngineLog().back();
+  EXPECT_NE(h.EngineLog().back().find("\"effetti\", which is gone"), std::string::npos) << h.EngineLog().back();
   h.Step();
 
   Load(h, "ProvaAudio2");
