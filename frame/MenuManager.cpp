@@ -24,8 +24,8 @@ ZB_SCRIPT(MenuManager, c) {
       .Field(ZB_MEMBER(hard))
       .Field(ZB_MEMBER(panelloLingue))
       .Field(ZB_MEMBER(panelloLivello))
+      // A list shorter than the languages is played as it is: the flag past its end stays.
       .Field(ZB_MEMBER(bandiere), eng::AsPicture{}, eng::Required)
-      .Length("bandiere", kLanguages, kLanguages)
       .Routine("ScompareTitolo", 8.5, &MenuManager::ScompareTitolo)
       .Handler("NuovaPartita", &MenuManager::NuovaPartita)
       .Handler("ContinuaPartita", &MenuManager::ContinuaPartita)
@@ -126,7 +126,6 @@ void MenuManager::LinguaTitolo() {
   SetText(easy, row->easy);
   SetText(medium, row->medium);
   SetText(hard, row->hard);
-  // The scene's list is checked at load; this guards a list changed afterwards.
   const auto at = static_cast<std::size_t>(linguaGioco - 1);
   if (at >= bandiere.size()) {
     Log("bandiere: Out of Range");

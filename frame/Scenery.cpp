@@ -55,7 +55,7 @@ void BG::FixedUpdate() {
 void Sfondo::Start() {
   eng::Body* body = GetObject().GetBody();
   if (!body) {
-    Log("Sfondo: no body");
+    GetWorld().GetLog().Engine("Sfondo on \"" + GetObject().Name() + "\": no body, so it does not drift");
     return;
   }
   rb = eng::RefTo(GetObject(), body);

@@ -264,14 +264,23 @@ TEST(Menu, AShortFlagListSkipsTheFlagWithOneLogLineButStillSetsTheLabels) {
   EXPECT_EQ(h.GameLog().size(), 1u);
 }
 
-TEST(Menu, AMenuSceneWithoutTenFlagsIsRejectedAtLoad) {
+TEST(Menu, AMenuSceneWithFewerThanTenFlagsLoadsAndLeavesTheFlagPastItsEnd) {
   EditedMenu shortList([](nlohmann::json& fields, nlohmann::json&) {
     auto& flags = fields["bandiere"];
     flags.erase(flags.begin() + 3, flags.end());
   });
   zbtest::Harness h(shortList.Options());
-  const std::string error = h.World().ValidateScene("Menu");
-  EXPECT_NE(error.find("bandiere"), std::string::npos) << error;
+  OpenMenu(h);
+  const std::string flag = h.Get("bandieraButton").GetButton()->picture;
+  h.Tap("bandieraButton");
+  h.Tap("bandiera5");
+  EXPECT_EQ(h.Get("bandieraButton").GetButton()->picture, flag);
+  EXPECT_EQ(TextOf(h, "nuovaPartita"), "NUOVA PARTITA");
+  EXPECT_EQ(h.CountLog("bandiere: Out of Range"), 1);
+  h.Tap("bandieraButton");
+  h.Tap("bandiera2");
+  EXPECT_EQ(h.Get("bandieraButton").GetButton()->picture, Menu(h).bandiere[1]);
+  EXPECT_EQ(TextOf(h, "nuovaPartita"), "NUEVO PARTIDO");
 }
 
 TEST(Menu, ContinueCreditsTheMemoryDoorAndQuitGoWhereTheySay) {

@@ -262,6 +262,19 @@ TEST(SceneryData, ValuesThatWouldBreakTheComponentsAreRefusedAtLoad) {
   }
 }
 
+TEST_F(Scenery, ADriftingBackgroundWithoutABodySaysSoOnTheEngineChannelOnly) {
+  Harness& h = Open();
+  h.Open("ProvaScenari");
+  h.Step();
+  eng::Object& senzaCorpo = h.World().CreateObject("senzaCorpo");
+  h.World().AddScript(senzaCorpo, "Sfondo");
+  const std::size_t before = h.EngineLog().size();
+  h.Steps(2);
+  ASSERT_EQ(h.EngineLog().size(), before + 1);
+  EXPECT_EQ(h.EngineLog().back(), "Sfondo on \"senzaCorpo\": no body, so it does not drift");
+  EXPECT_TRUE(h.GameLog().empty());
+}
+
 TEST_F(Scenery, ValuesBrokenAfterLoadSkipTheirStepWithOneLine) {
   Harness& h = Open();
   h.Open("ProvaScenari");
