@@ -155,17 +155,17 @@ bool ParseScript(const std::string& text, std::vector<Command>& out, std::string
     Command c;
     c.line = n;
     if (!ParseNumber(w[0], c.at) || c.at < 0) return bad("expected a time in seconds, 0 or more, first");
-    if (w.size() < 2) return bad("expected a command (tap, touch, key, dump) after the time");
+    if (w.size() < 2) return bad("expected a command (tap, touch, touch2, key, dump) after the time");
     const std::string& cmd = w[1];
     if (cmd == "tap") {
       if (w.size() != 3) return bad("expected: T tap NAME");
       c.kind = Command::Tap;
       c.name = w[2];
-    } else if (cmd == "touch") {
+    } else if (cmd == "touch" || cmd == "touch2") {
       double x = 0, y = 0;
       if (w.size() != 5 || !ParseNumber(w[2], x) || !ParseNumber(w[3], y))
-        return bad("expected: T touch X Y began|moved|ended");
-      c.kind = Command::Touch;
+        return bad("expected: T " + cmd + " X Y began|moved|ended");
+      c.kind = cmd == "touch" ? Command::Touch : Command::SecondTouch;
       c.x = float(x);
       c.y = float(y);
       if (w[4] == "began") c.phase = eng::TouchPhase::Began;
@@ -179,7 +179,7 @@ bool ParseScript(const std::string& text, std::vector<Command>& out, std::string
       if (w.size() != 2) return bad("expected: T dump");
       c.kind = Command::Dump;
     } else {
-      return bad("unknown command \"" + cmd + "\" (expected tap, touch, key or dump)");
+      return bad("unknown command \"" + cmd + "\" (expected tap, touch, touch2, key or dump)");
     }
     out.push_back(c);
   }
@@ -193,11 +193,16 @@ std::vector<std::string> Dump(eng::World& world) {
     eng::Vec2 p = o->Position(), s = o->WorldScale();
     std::string l = o->Name() + " pos=" + Num(p.x) + "," + Num(p.y) + " scale=" + Num(s.x) + "," + Num(s.y);
     if (auto* sp = o->GetSprite())
-      l += " sprite=" + (sp->picture.empty() ? std::string("none") : sp->picture) + (sp->visible && sp->enabled ? "" : "(hidden)");
+      l += " sprite=" + (sp->picture.empty() ? std::string("none") : sp->picture) +
+           (sp->visible && sp->enabled ? "" : "(hidden)") + " order=" + std::to_string(sp->sortingOrder);
     if (auto* im = o->GetImage()) l += " image=" + (im->picture.empty() ? std::string("none") : im->picture);
     if (auto* t = o->GetText()) l += " text=\"" + t->text + "\"";
     if (auto* b = o->GetButton())
       l += std::string(" button interactable=") + (b->interactable ? "1" : "0") + " enabled=" + (b->enabled ? "1" : "0");
+    if (auto* a = o->GetAudio())
+      l += " audio clip=" + (a->Clip().empty() ? std::string("none") : a->Clip()) +
+           " playing=" + (a->IsPlaying() ? "1" : "0") + " paused=" + (a->IsPaused() ? "1" : "0") +
+           " at=" + Num(float(a->Position()));
     out.push_back(std::move(l));
   }
   for (auto& [k, v] : world.Settings().All()) out.push_back(k + "=" + std::to_string(v));
@@ -264,6 +269,11 @@ int RunHeadless(const Options& opt, const std::filesystem::path& data) {
           else input.FeedTouchUp(at);
           break;
         }
+        case Command::SecondTouch:
+          // Another finger than touch 0: it only counts as down, and the game ignores it.
+          if (c.phase == eng::TouchPhase::Began) input.FeedExtraFinger(true);
+          else if (c.phase == eng::TouchPhase::Ended) input.FeedExtraFinger(false);
+          break;
         case Command::Space: input.FeedSpace(); break;
         case Command::Dump:
           for (auto& l : Dump(*world)) std::printf("dump: %s\n", l.c_str());

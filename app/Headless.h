@@ -35,7 +35,7 @@ std::unique_ptr<eng::World> MakeWorld(const Options& opt, const std::filesystem:
 struct Command {
   double at = 0;
   int line = 0;
-  enum Kind { Tap, Touch, Space, Dump } kind = Dump;
+  enum Kind { Tap, Touch, SecondTouch, Space, Dump } kind = Dump;
   std::string name;
   float x = 0, y = 0;
   eng::TouchPhase phase = eng::TouchPhase::Began;

@@ -21,7 +21,7 @@ cat > "$tmp/data/scenes/Start.json" <<'JSON'
 ]}
 JSON
 cat > "$tmp/data/scenes/Next.json" <<'JSON'
-{"objects": [{"name": "arrivo", "position": [-1.5, 0.25], "scale": [2, 2], "sprite": {"picture": "star"}},
+{"objects": [{"name": "arrivo", "position": [-1.5, 0.25], "scale": [2, 2], "sprite": {"picture": "star", "order": 3}},
              {"name": "torna", "position": [0, -3], "button": {"onClick": {"loadScene": "Start"}, "interactable": false}}]}
 JSON
 export ZIBRONDO_DATA="$tmp/data"
@@ -54,9 +54,27 @@ EOF2
 "$exe" --headless --scene Start --seconds 3 --script "$tmp/play.txt" >"$tmp/out" 2>"$tmp/err"; expect_rc "script run" 0 $?
 [ "$(grep -c '^dump: ' "$tmp/out")" = 6 ] || { fail "script run: wanted 6 dump lines"; cat "$tmp/out"; }
 has "$tmp/out" 'dump: vai pos=2,1 scale=1,1 text="VAI " button interactable=1 enabled=1' "first dump"
-has "$tmp/out" 'dump: arrivo pos=-1.5,0.25 scale=2,2 sprite=star' "dump after the tap"
+has "$tmp/out" 'dump: arrivo pos=-1.5,0.25 scale=2,2 sprite=star order=3' "dump after the tap"
 has "$tmp/out" 'dump: torna pos=0,-3 scale=1,1 button interactable=0 enabled=1' "dump after the touch"
 [ -s "$tmp/err" ] && { fail "script run wrote to stderr"; cat "$tmp/err"; }
+
+# A second finger is ignored: it presses no button, alone or while touch 0 is down.
+cat > "$tmp/second.txt" <<'EOF2'
+0.5 touch2 2 1 began
+0.6 touch2 2 1 ended
+1 touch -6 -4 began
+1.1 touch2 2 1 began
+1.2 touch2 2 1 moved
+1.3 touch2 2 1 ended
+1.4 touch -6 -4 ended
+2 dump
+EOF2
+"$exe" --headless --scene Start --seconds 3 --script "$tmp/second.txt" >"$tmp/out" 2>"$tmp/err"; expect_rc "second finger" 0 $?
+has "$tmp/out" 'dump: vai pos=2,1' "second finger"
+grep -q 'dump: arrivo' "$tmp/out" && fail "second finger: a second finger pressed a button"
+printf '0 touch2 1 1 lifted\n' > "$tmp/bad2.txt"
+"$exe" --headless --scene Start --script "$tmp/bad2.txt" >"$tmp/out" 2>"$tmp/err"; expect_rc "bad second finger" 1 $?
+has "$tmp/err" "line 1" "bad second finger"
 
 # The game itself: the start-up chain runs, logs nothing unexpected and saves its settings.
 unset ZIBRONDO_DATA
@@ -65,6 +83,8 @@ printf '9 dump\n' > "$tmp/game.txt"
 expect_rc "game run" 0 $?
 grep -q '^engine: ' "$tmp/err" && { fail "game run: engine diagnostics"; cat "$tmp/err"; }
 has "$tmp/out" "dump: inizio=" "game run"
+# What the child hears: the music started in the transit scene at 5.5 s, 3.5 s in by 9 s.
+has "$tmp/out" "audio clip=music_arith playing=1 paused=0 at=3.5" "game run music"
 has "$tmp/game-settings" "inizio=" "game settings file"
 "$exe" --headless --seconds 10 --seed 7 --settings "$tmp/game-settings" --script "$tmp/game.txt" >"$tmp/out2" 2>/dev/null
 cmp -s "$tmp/out" "$tmp/out2" || fail "two runs with one seed differ"
