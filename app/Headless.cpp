@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/PictureCatalogue.h"
+
 namespace zb::app {
 
 namespace {
@@ -125,6 +127,18 @@ std::unique_ptr<eng::World> MakeWorld(const Options& opt, const std::filesystem:
   eng::WorldOptions wo;
   wo.scenesDir = data / "scenes";
   if (eng::SoundCatalogue::FolderHasFiles(data / "assets" / "sounds")) wo.soundCatalogue = data / "assets" / "sounds";
+  // Scenes naming a picture the catalogue lacks are load errors here too, as in the tests.
+  std::error_code ec;
+  if (std::filesystem::is_directory(data / "assets" / "pictures", ec)) {
+    auto pictures = std::make_shared<eng::PictureCatalogue>();
+    std::string problems = pictures->LoadFolder(data / "assets" / "pictures");
+    // The window reports the catalogue's problems itself when it loads the pictures.
+    if (headless && !problems.empty()) {
+      std::istringstream lines(problems);
+      for (std::string l; std::getline(lines, l);) std::fprintf(stderr, "engine: %s\n", l.c_str());
+    }
+    wo.pictureExists = [pictures](const std::string& name) { return pictures->Has(name); };
+  }
   wo.settings = std::make_unique<eng::FileSettingsStore>(
       SettingsPath(opt), [](const std::string& m) { std::fprintf(stderr, "engine: %s\n", m.c_str()); });
   if (opt.seed) wo.random = std::make_unique<eng::SeededRandom>(*opt.seed);
@@ -133,7 +147,6 @@ std::unique_ptr<eng::World> MakeWorld(const Options& opt, const std::filesystem:
   auto w = std::make_unique<eng::World>(std::move(wo));
   // The program only prints; a long run must not keep every line.
   w->GetLog().capture = false;
-  (void)headless;
   return w;
 }
 

@@ -96,7 +96,11 @@ bool ParseTrack(const json& j, const std::string& where, AnimTrack& track, std::
     for (int i = 0; i < width; ++i) {
       const json& v = key[std::size_t(i) + 1];
       if (v.is_number()) {
-        out.v[i] = v.get<float>();
+        // Beyond this a key is a mistake, and past a float's range the conversion is undefined.
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 1e6)
+          return err = kw + ": value " + std::to_string(i + 1) + " must be within -1e6 to 1e6", false;
+        out.v[i] = static_cast<float>(d);
       } else if (flag && v.is_boolean()) {
         out.v[i] = v.get<bool>() ? 1.0f : 0.0f;
       } else {

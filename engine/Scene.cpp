@@ -1,6 +1,7 @@
 // Building objects from scene data, with every check done before anything goes live.
 #include <algorithm>
 #include <climits>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -31,20 +32,94 @@ const char* PartName(PartKind k) {
   return "part";
 }
 
+// Values nest no deeper than this (real scenes stay near 10). Checked before anything walks
+// a value recursively: building children, copying templates, quoting a bad value.
+constexpr int kMaxNesting = 64;
+// Coordinates, sizes and scales beyond this are mistakes, not layouts (the view is 17.8 wide).
+constexpr double kMaxCoordinate = 1e6;
+// A text line taller than the whole view (10 units) cannot be shown.
+constexpr double kMaxFontSize = 10;
+
+// The deepest nesting of arrays and objects in `v`, counted without recursion; it stops
+// once past `limit`.
+int Nesting(const json& v, int limit) {
+  struct At {
+    const json* value;
+    int depth;
+  };
+  std::vector<At> stack{{&v, v.is_structured() ? 1 : 0}};
+  int deepest = 0;
+  while (!stack.empty()) {
+    At at = stack.back();
+    stack.pop_back();
+    deepest = std::max(deepest, at.depth);
+    if (deepest > limit) break;
+    for (const json& c : *at.value)
+      if (c.is_structured()) stack.push_back({&c, at.depth + 1});
+  }
+  return deepest;
+}
+
+// The compact JSON text of `v`, written only until `out` holds more than `limit` bytes: a
+// huge value is never serialised whole, and as every level costs a byte, the recursion
+// goes no deeper than the limit.
+void AppendPreview(const json& v, std::string& out, std::size_t limit) {
+  auto text = [&](const std::string& s) {
+    json cut = s.substr(0, limit + 1);
+    out += cut.dump(-1, ' ', false, json::error_handler_t::replace);
+  };
+  if (v.is_string()) return text(v.get_ref<const std::string&>());
+  if (!v.is_structured()) {
+    out += v.dump();
+    return;
+  }
+  out += v.is_array() ? '[' : '{';
+  bool first = true;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    if (out.size() > limit) return;
+    if (!first) out += ',';
+    first = false;
+    if (v.is_object()) {
+      text(it.key());
+      out += ':';
+    }
+    AppendPreview(it.value(), out, limit);
+  }
+  out += v.is_array() ? ']' : '}';
+}
+
 std::string Found(const json& v) {
-  std::string s;
   if (v.is_null()) return "null";
-  s = v.dump();
+  std::string s;
+  AppendPreview(v, s, 48);
   if (s.size() > 48) s = s.substr(0, 45) + "...";
   const char* t = v.is_string() ? "string " : v.is_boolean() ? "bool " : v.is_number() ? "number "
                   : v.is_array() ? "array " : v.is_object() ? "object " : "";
   return t + s;
 }
 
+// A JSON number as a float. Refuses what a float cannot hold (the conversion would be
+// undefined) and anything beyond `bound`.
+bool ToFloat(const json& v, float& out, double bound = FLT_MAX) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > bound) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+std::string Number(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
 bool ReadVec2(const json& v, Vec2& out) {
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-  out = {v[0].get<float>(), v[1].get<float>()};
-  return std::isfinite(out.x) && std::isfinite(out.y);
+  if (!v.is_array() || v.size() != 2) return false;
+  Vec2 r;
+  if (!ToFloat(v[0], r.x, kMaxCoordinate) || !ToFloat(v[1], r.y, kMaxCoordinate)) return false;
+  out = r;
+  return true;
 }
 
 int Hex(char c) {
@@ -69,11 +144,8 @@ bool ReadColor(const json& v, Color& out) {
   }
   if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
   float c[4] = {1, 1, 1, 1};
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    c[i] = v[i].get<float>();
-    if (!(c[i] >= 0 && c[i] <= 1)) return false;
-  }
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (!ToFloat(v[i], c[i], 1) || c[i] < 0) return false;
   out = {c[0], c[1], c[2], c[3]};
   return true;
 }
@@ -157,7 +229,15 @@ class Builder {
     }
     void Vec(const char* key, Vec2& out) {
       if (auto* v = Get(key))
-        if (!ReadVec2(*v, out)) Bad(key, "[x, y]", *v);
+        if (!ReadVec2(*v, out)) Bad(key, "[x, y], each within -1e6 to 1e6", *v);
+    }
+    /// A size whose sides must both be above 0 (hit areas, physics boxes, panels).
+    void Size(Vec2& out) {
+      if (auto* v = Get("size")) {
+        Vec2 s;
+        if (ReadVec2(*v, s) && s.x > 0 && s.y > 0) out = s;
+        else Bad("size", "[w, h], both above 0 and at most 1e6", *v);
+      }
     }
     void Col(const char* key, Color& out) {
       if (auto* v = Get(key))
@@ -169,10 +249,12 @@ class Builder {
         else Bad(key, "true or false", *v);
       }
     }
-    void Float(const char* key, float& out) {
+    void Float(const char* key, float& out, double lo = -FLT_MAX, double hi = FLT_MAX) {
       if (auto* v = Get(key)) {
-        if (v->is_number() && std::isfinite(v->get<float>())) out = v->get<float>();
-        else Bad(key, "a number", *v);
+        float f = 0;
+        if (ToFloat(*v, f) && f >= lo && f <= hi) out = f;
+        else if (lo == -FLT_MAX && hi == FLT_MAX) Bad(key, "a number", *v);
+        else Bad(key, "a number within " + Number(lo) + " to " + Number(hi), *v);
       }
     }
     void Int(const char* key, int& out) {
@@ -229,15 +311,10 @@ class Builder {
     if (auto* s = top.Get("scale")) {
       bool good = s->is_array() && (s->size() == 2 || s->size() == 3);
       Vec3 sc;
-      for (std::size_t i = 0; good && i < s->size(); ++i) good = (*s)[i].is_number() && std::isfinite((*s)[i].get<float>());
-      if (good) {
-        sc.x = (*s)[0].get<float>();
-        sc.y = (*s)[1].get<float>();
-        if (s->size() == 3) sc.z = (*s)[2].get<float>();
-        o->SetLocalScale(sc);
-      } else {
-        top.Bad("scale", "[sx, sy] or [sx, sy, sz]", *s);
-      }
+      good = good && ToFloat((*s)[0], sc.x, kMaxCoordinate) && ToFloat((*s)[1], sc.y, kMaxCoordinate) &&
+             (s->size() == 2 || ToFloat((*s)[2], sc.z, kMaxCoordinate));
+      if (good) o->SetLocalScale(sc);
+      else top.Bad("scale", "[sx, sy] or [sx, sy, sz], each within -1e6 to 1e6", *s);
     }
     float rot = 0;
     top.Float("rotation", rot);
@@ -256,7 +333,7 @@ class Builder {
     if (auto* p = top.Get("collider")) {
       auto& c = o->AddCollider();
       PartReader r(*this, *p, name, "collider", {"size", "offset", "trigger", "enabled"});
-      r.Vec("size", c.size);
+      r.Size(c.size);
       r.Vec("offset", c.offset);
       r.Bool("trigger", c.isTrigger);
       r.Bool("enabled", c.enabled);
@@ -285,14 +362,14 @@ class Builder {
         Error(name, "audio.clip", "expected a clip of the sound catalogue, found unknown clip \"" + clip + "\"");
       }
       c.SetClip(clip);
-      r.Float("volume", c.volume);
+      r.Float("volume", c.volume, 0);
       r.Bool("loop", c.loop);
       r.Bool("enabled", c.enabled);
     }
     if (auto* p = top.Get("button")) {
       auto& c = o->AddButton();
       PartReader r(*this, *p, name, "button", {"size", "picture", "color", "interactable", "enabled", "onClick"});
-      r.Vec("size", c.size);
+      r.Size(c.size);
       r.Pic("picture", c.picture);
       r.Col("color", c.color);
       r.Bool("interactable", c.interactable);
@@ -312,7 +389,7 @@ class Builder {
       PartReader r(*this, *p, name, "text", {"text", "size", "fontSize", "color", "align", "enabled"});
       r.Str("text", c.text);
       r.Vec("size", c.size);
-      r.Float("fontSize", c.fontSize);
+      r.Float("fontSize", c.fontSize, 0, kMaxFontSize);
       r.Col("color", c.color);
       r.Bool("enabled", c.enabled);
       std::string align = "center";
@@ -325,7 +402,7 @@ class Builder {
     if (auto* p = top.Get("panel")) {
       auto& c = o->AddPanel();
       PartReader r(*this, *p, name, "panel", {"size", "blocks", "enabled"});
-      r.Vec("size", c.size);
+      r.Size(c.size);
       r.Bool("blocks", c.blocks);
       r.Bool("enabled", c.enabled);
     }
@@ -405,8 +482,7 @@ class Builder {
       if (x < INT32_MIN || x > INT32_MAX) return why = "expected a 32-bit integer, found " + Found(v), false;
       out = int(x);
     } else if constexpr (std::is_same_v<E, float>) {
-      if (!v.is_number() || !std::isfinite(v.get<float>())) return why = "expected a number, found " + Found(v), false;
-      out = v.get<float>();
+      if (!ToFloat(v, out)) return why = "expected a number, found " + Found(v), false;
     } else if constexpr (std::is_same_v<E, bool>) {
       if (!v.is_boolean()) return why = "expected true or false, found " + Found(v), false;
       out = v.get<bool>();
@@ -424,7 +500,7 @@ class Builder {
     } else if constexpr (std::is_same_v<E, Color>) {
       if (!ReadColor(v, out)) return why = "expected a colour [r, g, b(, a)] within 0..1 or \"#rrggbb(aa)\", found " + Found(v), false;
     } else if constexpr (std::is_same_v<E, Vec2>) {
-      if (!ReadVec2(v, out)) return why = "expected [x, y], found " + Found(v), false;
+      if (!ReadVec2(v, out)) return why = "expected [x, y], each within -1e6 to 1e6, found " + Found(v), false;
     } else if constexpr (std::is_same_v<E, Template>) {
       if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
         out = Template();
@@ -649,6 +725,11 @@ class Builder {
 
 BuildResult BuildScene(World& w, const json& doc, const std::string& file) {
   BuildResult out;
+  if (Nesting(doc, kMaxNesting) > kMaxNesting) {
+    out.errors.push_back(file + ": values nest deeper than " + std::to_string(kMaxNesting) +
+                         " levels of arrays and objects; no scene needs that many");
+    return out;
+  }
   if (!doc.is_object()) {
     out.errors.push_back(file + ": expected {\"objects\": [...], \"templates\": {...}}, found " + Found(doc));
     return out;

@@ -129,9 +129,13 @@ class SettingsStore {
 };
 
 /// The on-disk store: one `key=value` line per key, sorted by key, written through on
-/// every write and delete (temp file, fsync, rename). A corrupt file is reported once,
-/// renamed aside to `<name>.corrupt-<timestamp>`, and the store starts empty. An
-/// unwritable folder is reported once and the store goes on in memory.
+/// every write and delete (temp file `<name>.tmp-<pid>`, fsync, rename). A corrupt file is
+/// reported once, renamed aside to `<name>.corrupt-<timestamp>`, and the store starts
+/// empty. An unwritable folder or a file without write permission is reported once and the
+/// store goes on in memory. A symlinked path is written through to the link's target; a
+/// replaced file keeps its permissions. Of duplicate keys the last wins, and the file is
+/// rewritten clean at once. Temporary files that a killed process left beside the file are
+/// removed when the store opens.
 class FileSettingsStore : public SettingsStore {
  public:
   /// `report` receives diagnostics (without prefix).
@@ -145,7 +149,9 @@ class FileSettingsStore : public SettingsStore {
 
  private:
   void Flush();
+  void RemoveStaleTemporaries();
   std::filesystem::path path_;
+  std::filesystem::path file_;  ///< path_ with its symlinks followed: the file that is replaced
   std::function<void(const std::string&)> report_;
   bool failed_ = false;
 };

@@ -41,6 +41,16 @@ has "$tmp/err" "line 2" "bad script"
 ZIBRONDO_DATA="$tmp/none" "$exe" --headless >"$tmp/out" 2>"$tmp/err"; expect_rc "no data" 1 $?
 has "$tmp/err" "ZIBRONDO_DATA" "no data"
 
+# With a picture catalogue, a scene naming a picture it lacks does not load.
+mkdir -p "$tmp/pics/scenes" "$tmp/pics/assets/pictures"
+echo '{"pictures": {"bg": {"shape": "rect", "color": "#203060"}}}' > "$tmp/pics/assets/pictures/p.json"
+echo '{"objects": [{"name": "sfondo", "sprite": {"picture": "bg"}}]}' > "$tmp/pics/scenes/Known.json"
+echo '{"objects": [{"name": "sfondo", "sprite": {"picture": "nope"}}]}' > "$tmp/pics/scenes/Unknown.json"
+ZIBRONDO_DATA="$tmp/pics" "$exe" --headless --scene Known --seconds 0.1 >"$tmp/out" 2>"$tmp/err"; expect_rc "known picture" 0 $?
+ZIBRONDO_DATA="$tmp/pics" "$exe" --headless --scene Unknown --seconds 0.1 >"$tmp/out" 2>"$tmp/err"
+expect_rc "unknown picture" 1 $?
+has "$tmp/err" 'unknown picture "nope"' "unknown picture"
+
 # A script taps, touches and dumps what is shown.
 cat > "$tmp/play.txt" <<'EOF2'
 # start, tap through, come back by touch (the way back is not interactable)

@@ -175,6 +175,19 @@ TEST_F(Scenes, BadDataIsRejectedWithFileObjectClassAndFieldAndTheSceneIsKept) {
       {"error in a template", "/templates/Puff/children/0/scripts/0/fields/root", "nowhere", false,
        {"template \"Puff\"", "\"tip\"", "\"Linked\"", "\"root\"", "\"nowhere\""}},
       {"bad colour", "/objects/1/sprite/color", json::array({2, 0, 0}), false, {"\"box\"", "sprite.color"}},
+      // Values no screen can show, and sizes that leave nothing to touch or hit.
+      {"zero collider", "/objects/1/collider", json({{"size", {0, 1}}}), false, {"\"box\"", "collider.size", "above 0"}},
+      {"negative button", "/objects/1/button", json({{"size", {-2, 1}}}), false, {"\"box\"", "button.size", "above 0"}},
+      {"flat panel", "/objects/1/panel", json({{"size", {3, 0}}}), false, {"\"box\"", "panel.size", "above 0"}},
+      {"negative volume", "/objects/1/audio", json({{"volume", -0.5}}), false, {"\"box\"", "audio.volume", "0 to"}},
+      {"font taller than the view", "/objects/4/text/fontSize", 11, false, {"\"label1\"", "text.fontSize", "0 to 10"}},
+      {"far position", "/objects/1/position", json::array({1e7, 0}), false, {"\"box\"", "position", "1e6"}},
+      {"far scale", "/objects/1/scale", json::array({1, -2e6}), false, {"\"box\"", "scale", "1e6"}},
+      {"beyond a float", "/objects/1/sprite/size", json::array({1e39, 1}), false, {"\"box\"", "sprite.size"}},
+      {"far field", "/objects/0/scripts/0/fields/where", json::array({0, -1e9}), false, {"\"where\"", "1e6"}},
+      {"far animation key", "/objects/3/animator/clips",
+       json({{"far", {{"tracks", {{{"property", "position"}, {"keys", {{0, 0, 0}, {1, 5e6, 0}}}}}}}}}), false,
+       {"\"walker\"", "animator", "1e6"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -211,6 +224,52 @@ TEST_F(Scenes, ABrokenFileNamesItsLineAndAWrongShapeIsNamed) {
     EXPECT_NE(err.find("Broken.json"), std::string::npos) << err;
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
   }
+}
+
+// Values nested this deep once overflowed the stack of the loader's recursive walks.
+TEST_F(Scenes, ValuesNestedTooDeepAreALoadErrorNotACrash) {
+  auto nest = [](int n, const std::string& open, const std::string& inner, const std::string& close) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < n; ++i) s += close;
+    return s;
+  };
+  struct Case { const char* what; std::string text; };
+  const std::vector<Case> cases = {
+      {"children chain", "{\"objects\": [" + nest(10000, "{\"name\": \"a\", \"children\": [", "", "]}") + "]}"},
+      {"wrongly typed value", R"({"objects": [{"name": "holder", "scripts": [{"class": "Kinds", "fields": {"count": )" +
+                                  nest(100000, "[", "1", "]") + "}}]}]}"},
+      {"template", "{\"templates\": {\"T\": " + nest(20000, "{\"name\": \"t\", \"children\": [", "", "]}") + "}}"},
+  };
+  zbtest::Harness h(Options());
+  ASSERT_TRUE(h.Open("Lifecycle"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("Deep", c.text);
+    std::string err = h.World().ValidateScene("Deep");
+    EXPECT_NE(err.find("Deep.json"), std::string::npos) << err.substr(0, 300);
+    EXPECT_NE(err.find("deeper than 64"), std::string::npos) << err.substr(0, 300);
+    EXPECT_LT(err.size(), 300u) << "the message quotes no more than the start of a value";
+    h.World().LoadScene("Deep");
+    h.Step();
+    EXPECT_EQ(h.Scene(), "Lifecycle");
+  }
+  // Nesting a real scene could use still loads.
+  Write("Nested", "{\"objects\": [" + nest(30, "{\"name\": \"a\", \"children\": [", "", "]}") + "]}");
+  EXPECT_EQ(h.World().ValidateScene("Nested"), "");
+}
+
+TEST_F(Scenes, ABadValueIsQuotedByItsStartOnly) {
+  std::string big = "[";
+  for (int i = 0; i < 200000; ++i) big += "12345678,";
+  big += "0]";
+  Write("Big", R"({"objects": [{"name": "box", "sprite": {"picture": )" + big + "}}]}");
+  zbtest::Harness h(Options());
+  std::string err = h.World().ValidateScene("Big");
+  EXPECT_NE(err.find("sprite.picture: expected a string, found array [12345678,12345678,"), std::string::npos) << err;
+  EXPECT_NE(err.find("..."), std::string::npos) << err;
+  EXPECT_LT(err.size(), 300u);
 }
 
 TEST_F(Scenes, PictureNamesAreCheckedWhenTheWorldKnowsThePictures) {

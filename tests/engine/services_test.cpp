@@ -1,6 +1,7 @@
 // The settings file, random draws and the two log channels.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -136,6 +137,90 @@ TEST_F(SettingsFile, AKeyTheFileCannotHoldStaysInMemoryAndTheFileStaysReadable) 
   zbtest::Harness again(Options());
   EXPECT_EQ(again.Pref("ok"), 1);
   EXPECT_TRUE(again.EngineLog().empty());
+}
+
+TEST_F(SettingsFile, TemporaryFilesLeftByProcessesThatAreGoneAreRemovedAtStart) {
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), self = std::to_string(::getpid()), alive = std::to_string(::getppid());
+  for (const std::string& f : {"settings.tmp-" + dead, "settings.tmp-" + self, "settings.tmp-" + alive,
+                               std::string("settings.tmp-abc"), std::string("settings.tmp-"), "other.tmp-" + dead})
+    std::ofstream(dir / f) << "lingua=1\n";
+  std::filesystem::create_directories(dir / ("settings.tmp-" + dead + "0"));
+  std::ofstream(file) << "lingua=4\n";
+  zbtest::Harness h(Options());
+  EXPECT_EQ(h.Pref("lingua"), 4);
+  EXPECT_TRUE(h.EngineLog().empty());
+  // Only the store's own temporary files of gone processes (ours counts: nothing of this
+  // store was in flight), and only files.
+  EXPECT_EQ(Files(), (std::vector<std::filesystem::path>{"other.tmp-" + dead, "settings", "settings.tmp-",
+                                                         "settings.tmp-" + alive, "settings.tmp-" + dead + "0",
+                                                         "settings.tmp-abc"}));
+}
+
+TEST_F(SettingsFile, ASymlinkedPathIsWrittenThroughToItsTarget) {
+  struct Case { const char* what; std::string link; bool targetExists; };
+  for (const Case& c : {Case{"relative link", "../real/settings", true}, Case{"absolute link", "", true},
+                        Case{"link to a file not there yet", "../real/settings", false}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "real");
+    std::filesystem::create_directories(dir / "links");
+    const auto target = dir / "real" / "settings", link = dir / "links" / "settings";
+    if (c.targetExists) std::ofstream(target) << "lingua=2\n";
+    std::filesystem::create_symlink(c.link.empty() ? target : std::filesystem::path(c.link), link);
+    {
+      zbtest::HarnessOptions o;
+      o.settingsFile = link;
+      zbtest::Harness h(o);
+      EXPECT_EQ(h.Pref("lingua"), c.targetExists ? 2 : 0);
+      h.SetPref("lingua", 7);
+      EXPECT_TRUE(h.EngineLog().empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
+    EXPECT_EQ(Read(target), "lingua=7\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "real"), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "links"), {}), 1);
+  }
+}
+
+TEST_F(SettingsFile, AReplacedFileKeepsItsPermissionsAndAReadOnlyOneIsNotReplaced) {
+  for (mode_t mode : {0600, 0640, 0664}) {
+    SCOPED_TRACE(mode);
+    std::ofstream(file, std::ios::trunc) << "lingua=2\n";
+    ::chmod(file.c_str(), mode);
+    zbtest::Harness h(Options());
+    h.SetPref("lingua", 3);
+    EXPECT_EQ(Read(file), "lingua=3\n");
+    struct stat st{};
+    ::stat(file.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+  // Read-only for everyone (root included): read, then changes stay in memory, reported once.
+  std::ofstream(file, std::ios::trunc) << "lingua=2\n";
+  ::chmod(file.c_str(), 0444);
+  zbtest::Harness h(Options());
+  EXPECT_EQ(h.Pref("lingua"), 2);
+  h.SetPref("lingua", 5);
+  h.SetPref("livelloGioco", 1);
+  EXPECT_EQ(h.Pref("lingua"), 5);
+  EXPECT_EQ(Read(file), "lingua=2\n");
+  struct stat st{};
+  ::stat(file.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, mode_t(0444));
+  ASSERT_EQ(h.EngineLog().size(), 1u);
+  EXPECT_NE(h.EngineLog()[0].find("read-only"), std::string::npos) << h.EngineLog()[0];
+  EXPECT_EQ(Files(), (std::vector<std::filesystem::path>{"settings"}));
+}
+
+TEST_F(SettingsFile, OfDuplicateKeysTheLastWinsAndTheFileIsRewrittenCleanAtOnce) {
+  std::ofstream(file) << "lingua=1\nsequenza0=4\nlingua=6\n\nlingua=9\n";
+  zbtest::Harness h(Options());
+  EXPECT_EQ(h.Pref("lingua"), 9);
+  EXPECT_EQ(h.Pref("sequenza0"), 4);
+  EXPECT_EQ(Read(file), "lingua=9\nsequenza0=4\n");
+  EXPECT_TRUE(h.EngineLog().empty());
 }
 
 TEST(SettingsPath, TheDefaultFollowsTheUsersDataFolder) {
