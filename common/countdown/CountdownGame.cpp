@@ -84,9 +84,7 @@ void CountdownGame::SceneStart() {
   CalcoloErrori();
   DeterminaLinguaGioco();
   ControlloPresenzaOggetto();
-  Nascondi(pannello);
-  NascondiTesto(giustoText);
-  NascondiTesto(aggiungiSecondi);
+  if (varianti_.nascondeAllaPartenza) NascondiPannelli();
   // The answers' round-start positions are the game's, recorded once at creation: a
   // time-out hides an answer where it lies, and recording again would keep it there.
   ResettaStelle();
@@ -95,6 +93,12 @@ void CountdownGame::SceneStart() {
   tempoCorrente = kTempoPartita;
   gameOver = false;
   haiVinto = false;
+}
+
+void CountdownGame::NascondiPannelli() {
+  Nascondi(pannello);
+  NascondiTesto(giustoText);
+  NascondiTesto(aggiungiSecondi);
   Nascondi(effettoStelle);
 }
 
@@ -160,7 +164,7 @@ void CountdownGame::Countdown() {
     HaiPerso();
     gameOver = true;
     Azzera(orologio);
-  } else {
+  } else if (varianti_.rigaErrore) {
     Log("Errore");
   }
 }
@@ -185,8 +189,11 @@ void CountdownGame::Ricomincia() {
   gameOver = false;
   haiVinto = false;
   contatore = 0;
-  // The lost attempt's TogliAggiungiSecondi, which would have ended the swing, does nothing.
+  // The lost attempt's TogliAggiungiSecondi, which would have put these away, does nothing;
+  // a scene start that leaves the banner and label alone would keep them up.
   Azzera(dondolamentoOrologio);
+  NascondiTesto(giustoText);
+  NascondiTesto(aggiungiSecondi);
   SceneStart();
   contatore = 0;
   errori = 0;

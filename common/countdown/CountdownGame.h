@@ -38,13 +38,24 @@ std::array<int, 2> VasiDueCronometri(int e);
 /// Writes into `out` (a label's text, set on every frame).
 void TestoCountdown(float seconds, std::string& out);
 
+/// Where two countdown games differ in the frame itself.
+struct VariantiCountdown {
+  /// The scene start (and so each restart) hides the lose panel, the banner, the bonus
+  /// label and the star effect; otherwise the game hides them once, at creation
+  /// (NascondiPannelli).
+  bool nascondeAllaPartenza = true;
+  /// A countdown that compares with nothing (not a number) writes "Errore".
+  bool rigaErrore = true;
+};
+
 class CountdownGame : public eng::Behaviour {
  public:
   static constexpr int kPrimaRisposta = 4, kUltimaRisposta = 8;
   static constexpr float kTempoPartita = 60;
   static constexpr eng::Color kRosso{1, 0, 0, 1};
 
-  explicit CountdownGame(const FrameAudio& audio) : audio_(audio) {}
+  explicit CountdownGame(const FrameAudio& audio, VariantiCountdown varianti = {})
+      : audio_(audio), varianti_(varianti) {}
 
   eng::Ref<eng::Text> aggiungiSecondi;
   eng::Ref<eng::Text> giustoText;
@@ -123,6 +134,8 @@ class CountdownGame : public eng::Behaviour {
   void RiattivaCollider();
   /// Switches the colliders of the five answers' objects on.
   void AccendiCollider();
+  /// Hides the lose panel, the banner, the bonus label and the star effect.
+  void NascondiPannelli();
 
   const FrameAudio& Audio() const { return audio_; }
   std::array<eng::Ref<eng::Object>, 6> Stelle() const { return {stella1, stella2, stella3, stella4, stella5, stella6}; }
@@ -162,6 +175,7 @@ class CountdownGame : public eng::Behaviour {
   void AttivaCronometro(int k);
 
   const FrameAudio& audio_;
+  VariantiCountdown varianti_;
   AttemptSteps steps_;
 };
 

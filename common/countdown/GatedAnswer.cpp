@@ -65,9 +65,11 @@ void GatedAnswer::Errato() {
   if (CountdownGame* g = Gioco()) g->SommaErrori();
 }
 
-void GatedAnswer::Riscuoti() {
-  CountdownGame* g = Gioco();
-  if (g) g->tempoCorrente += static_cast<float>(secondi);
+void GatedAnswer::AggiungiBonus() {
+  if (CountdownGame* g = Gioco()) g->tempoCorrente += static_cast<float>(secondi);
+}
+
+void GatedAnswer::MostraBonus() {
   if (!crono) return;
   if (auto* a = orologio.get()) a->SetTrigger("Orologio");
   if (auto* t = aggiungiSecondi.get()) {

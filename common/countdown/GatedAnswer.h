@@ -66,7 +66,14 @@ class GatedAnswer : public eng::Behaviour {
   /// Home position, the others' colliders back on, resting orders.
   void TornaACasa();
   /// The bonus of a right drop: the seconds added, and with a clock its trigger and label.
-  void Riscuoti();
+  void Riscuoti() {
+    AggiungiBonus();
+    MostraBonus();
+  }
+  /// The answer's bonus seconds added to the countdown (0 without a clock).
+  void AggiungiBonus();
+  /// With a clock: the trigger "Orologio" and the bonus label showing "+ " and the seconds.
+  void MostraBonus();
 
  private:
   std::array<DropTarget, 3> Caselle() const;
