@@ -76,45 +76,6 @@ std::string World::GoneName(ObjectId id) const {
   return s.goneGen == id.gen ? s.goneName : "";
 }
 
-const std::string& Template::Name() const {
-  static const std::string none;
-  return data_ ? data_->name : none;
-}
-
-// ---- sound catalogue ------------------------------------------------------------------
-
-std::string SoundCatalogue::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "sound catalogue " + file.string() + " cannot be read";
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    return "sound catalogue " + file.string() + " is not valid JSON: " + e.what();
-  }
-  if (!j.is_object() || !j.contains("clips") || !j["clips"].is_object())
-    return "sound catalogue " + file.string() + ": expected {\"clips\": {\"name\": {\"length\": seconds, ...}}}";
-  for (auto& [name, def] : j["clips"].items()) {
-    if (!def.is_object() || !def.contains("length") || !def["length"].is_number() || !(def["length"].get<double>() > 0))
-      return "sound catalogue " + file.string() + ": clip \"" + name + "\": expected \"length\" in seconds above 0";
-    lengths_[name] = def["length"].get<double>();
-  }
-  return "";
-}
-
-bool SoundCatalogue::FolderHasFiles(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return false;
-  for (auto& e : std::filesystem::directory_iterator(dir, ec))
-    if (e.path().extension() == ".json") return true;
-  return false;
-}
-
-double SoundCatalogue::Length(const std::string& name) const {
-  auto it = lengths_.find(name);
-  return it == lengths_.end() ? 0 : it->second;
-}
-
 // ---- impl -----------------------------------------------------------------------------
 
 Object* World::Impl::NewObject(World& w, const std::string& name, Object* parent) {
@@ -168,23 +129,7 @@ World::World(WorldOptions options)
   settings_ = options_.settings ? std::move(options_.settings) : std::make_unique<SettingsStore>();
   log_.echo = options_.echoLog;
   if (!options_.soundCatalogue.empty()) {
-    std::error_code ec;
-    const auto& p = options_.soundCatalogue;
-    std::string err;
-    if (std::filesystem::is_directory(p, ec)) {
-      std::vector<std::filesystem::path> files;
-      for (auto& e : std::filesystem::directory_iterator(p, ec))
-        if (e.path().extension() == ".json") files.push_back(e.path());
-      std::sort(files.begin(), files.end());
-      for (auto& f : files) {
-        std::string e = sounds_.LoadFile(f);
-        if (!e.empty()) err += (err.empty() ? "" : "; ") + e;
-      }
-    } else if (std::filesystem::exists(p, ec)) {
-      err = sounds_.LoadFile(p);
-    } else {
-      err = "sound catalogue " + p.string() + " does not exist";
-    }
+    std::string err = sounds_.Load(options_.soundCatalogue);
     if (err.empty()) impl_->checkClips = true;
     else log_.Engine(err + "; clip names are not checked");
   }
@@ -257,8 +202,7 @@ void World::Destroy(Object& o, double delay) {
     e.start = time_.scaledNowUs_;
     e.due = e.start + Micros(delay);
     e.frame = time_.frames_;
-    e.seq = impl_->nextSeq++;
-    impl_->queue.push_back(e);
+    impl_->queue.Push(e);
     return;
   }
   if (o.IsDestroying()) return;
@@ -311,8 +255,7 @@ void World::EndPhase() {
 void World::Compact() {
   auto& ord = impl_->order;
   ord.erase(std::remove(ord.begin(), ord.end(), nullptr), ord.end());
-  auto& q = impl_->queue;
-  q.erase(std::remove_if(q.begin(), q.end(), [this](const TimedEntry& e) { return !Resolve(e.owner); }), q.end());
+  impl_->queue.DropGone([this](ObjectId id) { return Resolve(id) != nullptr; });
 }
 
 // ---- scenes ---------------------------------------------------------------------------
@@ -565,24 +508,8 @@ void World::DispatchButtons() {
 }
 
 void World::RunDue() {
-  auto& q = impl_->queue;
-  const std::int64_t now = time_.scaledNowUs_;
-  while (true) {
-    if (Halted()) return;
-    std::size_t best = q.size();
-    for (std::size_t i = 0; i < q.size(); ++i) {
-      const TimedEntry& e = q[i];
-      if (e.due > now || e.frame >= time_.frames_) continue;
-      if (best == q.size() || e.due < q[best].due || (e.due == q[best].due && e.seq < q[best].seq)) best = i;
-    }
-    if (best == q.size()) return;
-    TimedEntry e = q[best];
-    if (e.kind == TimedEntry::Repeat) {
-      ++q[best].k;
-      q[best].due = e.start + e.delay + q[best].k * e.period;
-    } else {
-      q.erase(q.begin() + std::ptrdiff_t(best));
-    }
+  TimedEntry e;
+  while (!Halted() && impl_->queue.TakeDue(time_.scaledNowUs_, time_.frames_, e)) {
     Object* owner = Resolve(e.owner);
     if (!owner) continue;
     switch (e.kind) {
@@ -702,8 +629,7 @@ void World::StartRoutine(Behaviour& owner, std::string_view name) {
   e.start = time_.scaledNowUs_;
   e.due = e.start + Micros(wait);
   e.frame = time_.frames_;
-  e.seq = impl_->nextSeq++;
-  impl_->queue.push_back(e);
+  impl_->queue.Push(e);
 }
 
 void World::Repeat(Behaviour& owner, std::string_view method, double delay, double period) {
@@ -733,24 +659,18 @@ void World::Repeat(Behaviour& owner, std::string_view method, double delay, doub
   e.period = std::max<std::int64_t>(1, Micros(period));
   e.due = e.start + e.delay;
   e.frame = time_.frames_;
-  e.seq = impl_->nextSeq++;
-  impl_->queue.push_back(e);
+  impl_->queue.Push(e);
 }
 
 std::size_t World::PendingRoutines() const {
-  std::size_t n = 0;
-  for (auto& e : impl_->queue)
-    if (Resolve(e.owner)) ++n;
-  return n;
+  return impl_->queue.Count([this](ObjectId id) { return Resolve(id) != nullptr; });
 }
 
 double World::SecondsUntilNextDue() const {
   if (time_.timeScale_ <= 0) return std::numeric_limits<double>::infinity();
-  std::int64_t best = std::numeric_limits<std::int64_t>::max();
-  for (auto& e : impl_->queue)
-    if (Resolve(e.owner)) best = std::min(best, e.due);
-  if (best == std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<double>::infinity();
-  double s = double(best - time_.scaledNowUs_) * 1e-6 / time_.timeScale_;
+  const auto next = impl_->queue.NextDue([this](ObjectId id) { return Resolve(id) != nullptr; });
+  if (!next) return std::numeric_limits<double>::infinity();
+  double s = double(*next - time_.scaledNowUs_) * 1e-6 / time_.timeScale_;
   return s < 0 ? 0 : s;
 }
 

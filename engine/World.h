@@ -22,42 +22,13 @@
 #include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
+#include "engine/SoundCatalogue.h"
+#include "engine/Template.h"
 
 namespace eng {
 
 class Physics;
-struct TemplateData;
 struct SceneData;
-
-/// An object subtree from scene data, ready to be instantiated. Empty = none.
-class Template {
- public:
-  Template() = default;
-  explicit Template(std::shared_ptr<const TemplateData> d) : data_(std::move(d)) {}
-  explicit operator bool() const { return data_ != nullptr; }
-  const TemplateData* Data() const { return data_.get(); }
-  const std::string& Name() const;
-
- private:
-  std::shared_ptr<const TemplateData> data_;
-};
-
-/// Clip lengths (seconds) by name, from the sound catalogue.
-class SoundCatalogue {
- public:
-  /// Reads `{"clips": {"name": {"length": s, ...}}}`; returns "" or an error message.
-  std::string LoadFile(const std::filesystem::path& file);
-  void Add(const std::string& name, double length) { lengths_[name] = length; }
-  bool Has(const std::string& name) const { return lengths_.count(name) != 0; }
-  /// 0 for an unknown clip.
-  double Length(const std::string& name) const;
-  bool Empty() const { return lengths_.empty(); }
-  /// True when `dir` is a folder holding at least one catalogue file (*.json).
-  static bool FolderHasFiles(const std::filesystem::path& dir);
-
- private:
-  std::map<std::string, double> lengths_;
-};
 
 /// Where the world finds its data, and its services.
 struct WorldOptions {

@@ -9,6 +9,7 @@
 
 #include "engine/Physics.h"
 #include "engine/Registry.h"
+#include "engine/TimedQueue.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -19,19 +20,6 @@ struct TemplateData {
   std::string file;
   std::shared_ptr<const nlohmann::json> templates;  ///< the file's whole "templates" object
   const nlohmann::json* object = nullptr;             ///< points into *templates
-};
-
-/// One entry of the timed queue: a routine step, a repeating call or a delayed destroy.
-struct TimedEntry {
-  enum Kind { Routine, Repeat, DestroyLater } kind = Routine;
-  std::int64_t due = 0;
-  std::uint64_t seq = 0;     ///< start order, breaks ties
-  std::int64_t frame = 0;    ///< frame it was started in; runs only in a later frame
-  ObjectId owner{};          ///< the owner's object (the target, for a delayed destroy)
-  Behaviour* script = nullptr;
-  const RoutineSpec* routine = nullptr;
-  const std::function<void(Behaviour&)>* method = nullptr;
-  std::int64_t start = 0, delay = 0, period = 0, k = 0;
 };
 
 struct World::Impl {
@@ -47,8 +35,8 @@ struct World::Impl {
   std::vector<std::uint32_t> freeSlots;
   std::vector<Object*> order;  ///< live objects, creation order (may hold nullptr until compacted)
   std::vector<Object*> destroyQueue;
-  std::vector<TimedEntry> queue;
-  std::uint64_t nextSeq = 1, nextSerial = 1;
+  TimedQueue queue;
+  std::uint64_t nextSerial = 1;
   std::unique_ptr<Physics> physics;
   std::size_t notStarted = 0;  ///< scripts on live objects that have not started
   bool inLoad = false;         ///< inside a load's created/start pass: requests chain

@@ -1,0 +1,114 @@
+#pragma once
+// Textures for the pictures and texts a frame draws: made lazily at the size they are drawn
+// (in coarse steps while a size keeps changing), kept while the scene uses them, dropped a
+// few frames after it stops.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <SDL_stdinc.h>
+
+#include "engine/PictureCatalogue.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng::sdl {
+
+class FontSet;
+
+/// Textures for catalogue pictures and text, keyed by name and pixel size.
+class TextureCache {
+  struct Entry;
+
+ public:
+  /// What one drawn part looked up last time, so that while the part stays the same the
+  /// lookup (names, keys, size steps) is skipped.
+  struct Memo {
+    std::string name;
+    float w = -1, h = -1;
+    int line = 0, box = 0, align = 0, outW = 0, outH = 0;
+    SDL_Texture* texture = nullptr;
+    Entry* entry = nullptr;
+    std::uint64_t drops = 0, until = 0;
+  };
+
+  TextureCache(SDL_Renderer* renderer, const PictureCatalogue& pictures, FontSet& fonts);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  /// The picture at about `w` x `h` pixels, or nullptr (unknown name or failed load;
+  /// reported once through `report`).
+  SDL_Texture* Picture(const std::string& name, float w, float h, Memo* memo = nullptr);
+  /// A white text block (lines split at '\n', wrapped at blanks to `boxWidth` pixels,
+  /// shrunk when a word is still wider), aligned -1 left, 0 centre, 1 right.
+  SDL_Texture* Text(const std::string& text, int lineHeight, int boxWidth, int align, int* outW, int* outH,
+                    Memo* memo = nullptr);
+
+  /// Marks the start of a frame; textures untouched since `context` (scene and screen
+  /// size) last changed are dropped a few frames later.
+  void BeginFrame(const std::string& context);
+  /// Drops everything (e.g. after the window changed size).
+  void Clear();
+  /// Every pixel of the texture is opaque (it may then be copied without blending).
+  bool Opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
+  /// Every pixel of the texture is fully transparent (drawing it changes nothing).
+  bool Empty(SDL_Texture* t) const { return clear_.count(t) != 0; }
+  /// The colour (r, g, b, a bytes) of a small texture that is one colour all over (it
+  /// may then be drawn as a filled rectangle), or nullptr.
+  const std::array<Uint8, 4>* Flat(SDL_Texture* t) const {
+    auto it = plain_.find(t);
+    return it == plain_.end() ? nullptr : &it->second;
+  }
+  std::size_t Bytes() const { return bytes_; }
+  std::size_t Count() const { return entries_.size(); }
+  /// Counts the textures destroyed so far; while it stays the same, a texture pointer
+  /// seen earlier still names the same pixels.
+  std::uint64_t Drops() const { return drops_; }
+  std::function<void(const std::string&)> report;
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+    int w = 0, h = 0;
+  };
+  Entry* Lookup(const std::string& key);
+  Entry& Store(const std::string& key, SDL_Texture* t, int w, int h);
+  SDL_Texture* MakePicture(const PictureEntry& e, int w, int h);
+  /// Takes `s`; nullptr on failure.
+  SDL_Texture* FromSurface(SDL_Surface* s);
+  void Evict(std::uint64_t before);
+
+  SDL_Renderer* renderer_;
+  const PictureCatalogue& pictures_;
+  FontSet& fonts_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, bool> reported_;
+  std::unordered_set<SDL_Texture*> opaque_, clear_;
+  std::unordered_map<SDL_Texture*, std::array<Uint8, 4>> plain_;
+  struct Churn {  // how often a picture's drawn size changed lately
+    std::uint64_t frame = 0;
+    int changes = 0;
+    // Sizes drawn this frame and the one before: a picture shown at two sizes at once
+    // is not being resized.
+    using Size = std::pair<int, int>;
+    std::array<Size, 8> now{}, before{};
+    int nNow = 0, nBefore = 0;
+    std::uint64_t nowFrame = 0;
+  };
+  std::unordered_map<std::string, Churn> churn_;
+  std::size_t bytes_ = 0;
+  std::uint64_t drops_ = 0;
+  std::uint64_t frame_ = 0, sceneStart_ = 0;
+  std::string scene_;
+  bool sceneTrimDone_ = true;
+};
+
+}  // namespace eng::sdl
