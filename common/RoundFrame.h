@@ -1,7 +1,7 @@
 #pragma once
-// The frame every round-based game shares: showing pictures by value, switching round
-// objects and buttons, the star row in its three display forms, the star sequence, the
-// end-of-game save and Home. Controllers keep their own fields (names differ between
+// The frame every round-based game shares: the star row in its three display forms, the
+// star sequence, the end-of-game save and Home; with common/Mostra.h, which shows, hides,
+// switches and dresses the round's objects and buttons. Controllers keep their own fields (names differ between
 // games) and hand them in. A controller on this frame, in outline (Mate011 is the model):
 //   Start     read livelloGioco; Serve(...) picks the path; read its finished flag and
 //             error key; StoryObjectRule; HideStars; first round
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Mostra.h"
 #include "common/ServedPath.h"
 #include "engine/Components.h"
 #include "engine/Handle.h"
@@ -26,29 +27,6 @@ class Object;
 }  // namespace eng
 
 namespace zb {
-
-/// Shows or hides an object; nothing when it is gone.
-void Mostra(const eng::Ref<eng::Object>& o, bool shown = true);
-inline void Nascondi(const eng::Ref<eng::Object>& o) { Mostra(o, false); }
-/// Shows or hides a button's object.
-void Mostra(const eng::Ref<eng::Button>& b, bool shown = true);
-inline void Nascondi(const eng::Ref<eng::Button>& b) { Mostra(b, false); }
-/// Switches a button on or off; a button off stays drawn and ignores taps.
-void Attiva(const eng::Ref<eng::Button>& b, bool on = true);
-inline void Disattiva(const eng::Ref<eng::Button>& b) { Attiva(b, false); }
-/// Sets an object's local scale to (s, s, 1).
-void Scala(const eng::Ref<eng::Object>& o, float s);
-/// Sets an object's local scale to `s` as given; a negative x mirrors it left to right.
-void Scala(const eng::Ref<eng::Object>& o, eng::Vec3 s);
-
-/// Puts `pictures[index]` on the object's sprite (or its image when it has no sprite).
-/// An index outside the list changes nothing and writes an engine diagnostic; the scene
-/// lists are checked at load, so this only guards against a broken draw.
-bool MostraFigura(const eng::Ref<eng::Object>& o, const std::vector<eng::Picture>& pictures, int index);
-/// Puts one picture on the object's sprite (or image).
-void MettiFigura(const eng::Ref<eng::Object>& o, const eng::Picture& picture);
-/// The picture the object shows (sprite first, then image); empty when none.
-eng::Picture FiguraDi(const eng::Object& o);
 
 /// The star row of a game, in order (six stars; eight in the shooting games).
 using StarRow = std::span<const eng::Ref<eng::Object>>;
@@ -99,9 +77,10 @@ struct ExtraKey {
 inline bool Replay(int livelloFinito) { return livelloFinito == kPathFinished; }
 
 /// End-of-game save: resume the arithmetic music; unless in replay mode write the station
-/// marker, the tally and any extra keys; then load the return map.
+/// marker, the tally and any extra keys; then load the return map, or `firstWin` when it is
+/// given and this is not a replay (the station whose first win opens the finale).
 void EndOfGameSave(const eng::Behaviour& self, const FrameAudio& audio, const ServedPath& served, int livelloFinito,
-                   int errori, std::initializer_list<ExtraKey> extra = {});
+                   int errori, std::initializer_list<ExtraKey> extra = {}, const char* firstWin = nullptr);
 /// Home: load the return map and resume the arithmetic music; nothing is written.
 void GoHome(const eng::Behaviour& self, const FrameAudio& audio, const ServedPath& served);
 

@@ -15,16 +15,6 @@ void MettiTesto(const eng::Ref<eng::Text>& t, const char* text) {
 }
 }  // namespace
 
-void MostraOggetto(const eng::Ref<eng::Object>& o, bool shown) {
-  if (auto* p = o.get()) p->SetActive(shown);
-}
-
-void MettiImmagine(eng::Object& o, const eng::Picture& picture) {
-  if (auto* s = o.GetSprite()) s->picture = picture;
-  else if (auto* i = o.GetImage()) i->picture = picture;
-  else if (auto* b = o.GetButton()) b->picture = picture;
-}
-
 void MapFrame::LeggiChiavi(const char* chiaveErrori) {
   if (parti_.nLivelloGioco) *parti_.nLivelloGioco = Prefs().GetInt(key::livelloGioco);
   *parti_.livelloFinito = Prefs().GetInt(info_.chiaveFine);
@@ -33,16 +23,16 @@ void MapFrame::LeggiChiavi(const char* chiaveErrori) {
 }
 
 void MapFrame::NascondiCamminatori() {
-  for (auto& w : parti_.camminatori) MostraOggetto(w, false);
+  for (auto& w : parti_.camminatori) Mostra(w, false);
 }
 
 void MapFrame::NascondiPulsante() {
-  MostraOggetto(parti_.pulsante, false);
+  Mostra(parti_.pulsante, false);
   if (auto* a = parti_.animPulsante.get()) a->enabled = false;
 }
 
 void MapFrame::MostraSubitoPulsantePlay() {
-  MostraOggetto(parti_.pulsante, true);
+  Mostra(parti_.pulsante, true);
   if (auto* a = parti_.animPulsante.get()) a->enabled = true;
 }
 
@@ -56,7 +46,7 @@ void MapFrame::DeterminaIcone() {
   }
   const std::size_t base = *parti_.nLivelloGioco > 2 ? 4 : 0;
   for (std::size_t k = 0; k < parti_.icone.size(); ++k)
-    if (auto* icon = parti_.icone[k].get()) MettiImmagine(*icon, elenco[base + k]);
+    MettiFigura(parti_.icone[k], elenco[base + k]);
 }
 
 void MapFrame::DeterminaSfondoDaLivello() {
@@ -108,11 +98,11 @@ void MapFrame::ControlloStato() {
   }
   if (r->catena) StartRoutine("EffettoStelle");
   if (info_.impostaAnimati)
-    for (std::size_t i = 0; i < parti_.animati.size(); ++i) MostraOggetto(parti_.animati[i], (r->animati >> i) & 1u);
+    for (std::size_t i = 0; i < parti_.animati.size(); ++i) Mostra(parti_.animati[i], (r->animati >> i) & 1u);
   for (std::size_t i = 0; i < parti_.guadagnati.size(); ++i)
-    if ((r->guadagnati >> i) & 1u) MostraOggetto(parti_.guadagnati[i], true);
+    if ((r->guadagnati >> i) & 1u) Mostra(parti_.guadagnati[i], true);
   if (r->camminatore >= 0 && static_cast<std::size_t>(r->camminatore) < parti_.camminatori.size())
-    MostraOggetto(parti_.camminatori[static_cast<std::size_t>(r->camminatore)], true);
+    Mostra(parti_.camminatori[static_cast<std::size_t>(r->camminatore)], true);
   if (r->scrive >= 0) {
     *parti_.copia = r->scrive;
     if (!r->soloCopia) Prefs().SetInt(info_.chiave, r->scrive);
@@ -124,11 +114,11 @@ void MapFrame::ControlloStato() {
   for (std::size_t i = 0; i < parti_.premi.size(); ++i)
     if ((r->premi >> i) & 1u)
       if (auto* a = parti_.premi[i].first.get()) a->SetTrigger(parti_.premi[i].second);
-  if (r->completo) MostraOggetto(parti_.completo, true);
+  if (r->completo) Mostra(parti_.completo, true);
   switch (r->play) {
     case Play::Subito: MostraSubitoPulsantePlay(); break;
     case Play::Dopo: StartRoutine("MostraDopoPulsantePlay"); break;
-    case Play::Nascondi: MostraOggetto(parti_.pulsante, false); break;
+    case Play::Nascondi: Mostra(parti_.pulsante, false); break;
     case Play::Nessuno: break;
   }
   if (r->pannello) LivelloCompletato();
@@ -137,7 +127,7 @@ void MapFrame::ControlloStato() {
 void MapFrame::ImpostaReplay() {
   const bool on = *parti_.livelloFinito == kPathFinished;
   for (auto& [button, icon] : parti_.replay) {
-    MostraOggetto(icon, on);
+    Mostra(icon, on);
     if (auto* b = button.get()) b->enabled = on;
   }
 }
@@ -145,7 +135,7 @@ void MapFrame::ImpostaReplay() {
 void MapFrame::Avvia() {
   if (auto* b = parti_.controlloPulsante.get()) b->enabled = false;
   else if (auto* a = parti_.animPulsante.get()) a->enabled = false;
-  MostraOggetto(parti_.pulsante, false);
+  Mostra(parti_.pulsante, false);
   StartRoutine("Gioca");
 }
 
@@ -172,20 +162,20 @@ void MapFrame::CaricaStazione(int k) {
 }
 
 void MapFrame::EffettoStelle() {
-  MostraOggetto(parti_.effettoStelle, true);
+  Mostra(parti_.effettoStelle, true);
   if (parti_.win) PlayEffect(*parti_.win);
   PauseArithmeticMusic();
   StartRoutine("FineEffettoStelle");
 }
 
 void MapFrame::FineEffettoStelle() {
-  MostraOggetto(parti_.effettoStelle, false);
+  Mostra(parti_.effettoStelle, false);
   ResumeArithmeticMusic();
   if (info_.pannelloDopoCatenaSempre || *parti_.copia == 2 * info_.stazioni) StartRoutine("LivelloCompletato");
 }
 
 void MapFrame::LivelloCompletato() {
-  MostraOggetto(parti_.pannello, true);
+  Mostra(parti_.pannello, true);
   if (auto* t = parti_.nErrori.get()) t->text = std::to_string(*parti_.errori);
   PauseArithmeticMusic();
   if (auto* jingle = SoundManagerScript::current.get()) jingle->PlaySound(*parti_.livelloBonus);

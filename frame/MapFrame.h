@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Mostra.h"
 #include "engine/Registry.h"
 #include "frame/CompletionTexts.h"
 
@@ -137,17 +138,6 @@ class MapFrame : public eng::Behaviour {
  private:
   const RigaStato* RigaPer(int valore) const;
 };
-
-/// Shows or hides an object; nothing when it is gone.
-void MostraOggetto(const eng::Ref<eng::Object>& o, bool shown);
-/// Puts a picture on the object's sprite, else its image, else its button.
-void MettiImmagine(eng::Object& o, const eng::Picture& picture);
-/// The object a bound part sits on, or none.
-template <class C>
-eng::Ref<eng::Object> OggettoDi(const eng::Ref<C>& part) {
-  if (auto* p = part.get()) return p->Owner().Self();
-  return {};
-}
 
 /// Hands the frame the parts and state that every map names alike.
 template <class Mappa>

@@ -65,7 +65,7 @@ PartiMappa MenuMate01::Collega() {
 void MenuMate01::Start() {
   Prepara();
   LeggiChiavi(key::errori1);
-  MostraOggetto(effettoStelle, false);
+  Mostra(effettoStelle, false);
   NascondiPulsante();
   DeterminaPulsanti();
   DeterminaLinguaGioco();

@@ -71,8 +71,8 @@ void MenuMate11::Start() {
   Prepara();
   LeggiChiavi(key::errori2);
   NascondiPulsante();
-  MostraOggetto(livelloCompletatoPanel, false);
-  MostraOggetto(effettoStelle, false);
+  Mostra(livelloCompletatoPanel, false);
+  Mostra(effettoStelle, false);
   DeterminaPulsanti();
   DeterminaLinguaGioco();
   ControlloAstronautaAttivo();

@@ -68,7 +68,7 @@ void MenuMate21::Start() {
   DeterminaSfondo();
   DeterminaPulsanti();
   DeterminaLinguaGioco();
-  MostraOggetto(effettoStelle, false);
+  Mostra(effettoStelle, false);
   ControlloAstronautaAttivo();
   ControlloLivelloFinito();
 }

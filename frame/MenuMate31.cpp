@@ -60,8 +60,8 @@ void MenuMate31::Start() {
   e2 = Prefs().GetInt(key::errori2);
   e3 = Prefs().GetInt(key::errori3);
   if (pulsantePlay.empty()) Log("pulsantePlay: no picture");
-  else if (auto* b = ButtonAvanti.get()) MettiImmagine(*b, pulsantePlay[0]);
-  MostraOggetto(effettoStelle, false);
+  else MettiFigura(ButtonAvanti, pulsantePlay[0]);
+  Mostra(effettoStelle, false);
   DeterminaLinguaGioco();
   ControlloAstronautaAttivo();
   ControlloLivelloFinito();
@@ -73,7 +73,7 @@ void MenuMate31::LivelloCompletato() {
   somma = total > INT_MAX ? INT_MAX : total < INT_MIN ? INT_MIN : static_cast<int>(total);
   if (auto* t = nErrori.get()) t->text = std::to_string(errori);
   if (auto* t = nTotaleErrori.get()) t->text = std::to_string(total);
-  MostraOggetto(livelloCompletatoPanel, true);
+  Mostra(livelloCompletatoPanel, true);
   PauseArithmeticMusic();
   if (auto* jingle = SoundManagerScript::current.get()) jingle->PlaySound(livelloBonus);
 }

@@ -126,6 +126,21 @@ TEST(RoundFrame, EndOfGameSaveWritesOnlyOutsideReplayMode) {
   }
 }
 
+TEST(RoundFrame, AFirstWinSceneIsLoadedInsteadOfTheMapExceptOnAReplay) {
+  struct Case {
+    int livelloFinito;
+    const char* scene;
+  };
+  for (const Case c : {Case{0, "Sequenza12"}, Case{2, "MenuMate3.1"}}) {
+    SCOPED_TRACE(c.livelloFinito);
+    StarFixture f;
+    zb::EndOfGameSave(*f.probe, {}, zb::Serve({4, 3}), c.livelloFinito, 0, {}, "Sequenza12");
+    f.h.Step();
+    EXPECT_EQ(f.h.Scene(), c.scene);
+    EXPECT_EQ(f.h.HasPref("sequenza3"), c.livelloFinito == 0);
+  }
+}
+
 TEST(RoundFrame, SharedScenesServeTheirPathFromTheDifficulty) {
   struct Case {
     int livelloGioco;
