@@ -6,7 +6,7 @@
 
 #include "frame/MenuMate.h"
 #include "frame/audio/AudioPlayers.h"
-#include "tests/frame/SceneEdit.h"
+#include "tests/support/SceneEdit.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -158,13 +158,13 @@ TEST(MapPanels, ShortPictureListsAreLoadErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.map) + " " + c.field);
-    zbtest::HarnessOptions options = zbtest::MapOptions();
-    options.extraSceneDirs.insert(options.extraSceneDirs.begin(), zbtest::SceneCopy(c.map, [&](nlohmann::json& j) {
+    zbtest::SceneEdit edit;
+    edit.Copy(c.map, [&](nlohmann::json& j) {
       for (auto& o : j["objects"])
         if (o.contains("scripts") && o["scripts"][0]["class"].get<std::string>().rfind("MenuMate", 0) == 0)
           o["scripts"][0]["fields"][c.field] = c.list;
-    }));
-    Harness h(std::move(options));
+    });
+    Harness h(edit.Options(zbtest::MapOptions()));
     const std::string error = h.World().ValidateScene(c.map);
     EXPECT_NE(error.find(c.map), std::string::npos) << error;
     EXPECT_NE(error.find(c.field), std::string::npos) << error;

@@ -347,8 +347,8 @@ TEST(MapPaths, IconsAndBackgroundFollowTheDifficulty) {
 // Home leads to the hub and writes nothing; the addition and subtraction maps also resume
 // the music themselves (seen here with a hub that does not).
 TEST(MapPaths, HomeLoadsTheHub) {
-  const std::filesystem::path quietHub =
-      zbtest::SceneCopy("MenuMate", [](nlohmann::json& j) { j["objects"] = nlohmann::json::array(); });
+  zbtest::SceneEdit quietHub;
+  quietHub.Copy("MenuMate", [](nlohmann::json& j) { j["objects"] = nlohmann::json::array(); });
   struct Case {
     const char* map;
     bool resumesMusic;
@@ -356,9 +356,7 @@ TEST(MapPaths, HomeLoadsTheHub) {
   for (const Case& c : {Case{"MenuMate0.1", false}, Case{"MenuMate1.1", true}, Case{"MenuMate2.1", true},
                         Case{"MenuMate3.1", false}}) {
     SCOPED_TRACE(c.map);
-    zbtest::HarnessOptions options = zbtest::MapOptions();
-    options.extraSceneDirs.insert(options.extraSceneDirs.begin(), quietHub);
-    Harness h(std::move(options));
+    Harness h(quietHub.Options(zbtest::MapOptions()));
     h.SetPref(zb::key::sequenza0, 3);
     h.SetPref(zb::key::sequenza, 3);
     h.SetPref(zb::key::sequenza2, 3);

@@ -52,11 +52,11 @@ void CheckRow(const MapCase& m, const Row& r) {
   SCOPED_TRACE(std::string(m.scene) + " value " + (r.value == kAbsent ? "absent" : std::to_string(r.value)));
   const zb::PathInfo& path = zb::Path(m.path);
   // Whatever the scene shows at first, the state machine decides the walkers.
-  zbtest::HarnessOptions options = zbtest::MapOptions();
-  options.extraSceneDirs.insert(options.extraSceneDirs.begin(), zbtest::SceneCopy(m.scene, [&](nlohmann::json& j) {
-    for (auto& w : m.walkers) (*zbtest::FindInScene(j["objects"], w))["active"] = true;
-  }));
-  Harness h(std::move(options));
+  zbtest::SceneEdit edit;
+  edit.Copy(m.scene, [&](nlohmann::json& j) {
+    for (auto& w : m.walkers) (*zbtest::SceneEdit::Find(j["objects"], w))["active"] = true;
+  });
+  Harness h(edit.Options(zbtest::MapOptions()));
   if (r.value != kAbsent) h.SetPref(path.progressKey, r.value);
   ASSERT_TRUE(h.Open(m.scene));
   h.Step();
@@ -230,13 +230,13 @@ TEST(MapStates, MixedMapRowByRow) {
 // outside the table.
 TEST(MapStates, AdditionMapHidesAnimatedPiecesOnlyInsideItsTable) {
   const std::vector<std::string> animated = {"_scarponi", "_guantoDX", "_guantoSN", "_casco", "_tuta"};
-  zbtest::HarnessOptions options = zbtest::MapOptions();
-  options.extraSceneDirs.insert(options.extraSceneDirs.begin(), zbtest::SceneCopy("MenuMate1.1", [&](nlohmann::json& j) {
-    for (auto& a : animated) (*zbtest::FindInScene(j["objects"], a))["active"] = true;
-  }));
+  zbtest::SceneEdit edit;
+  edit.Copy("MenuMate1.1", [&](nlohmann::json& j) {
+    for (auto& a : animated) (*zbtest::SceneEdit::Find(j["objects"], a))["active"] = true;
+  });
   for (int value : {2, 9}) {
     SCOPED_TRACE(value);
-    Harness h(options);
+    Harness h(edit.Options(zbtest::MapOptions()));
     h.SetPref(zb::key::sequenza, value);
     ASSERT_TRUE(h.Open("MenuMate1.1"));
     h.Step();

@@ -13,6 +13,7 @@
 #include "common/Progress.h"
 #include "frame/MenuManager.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SceneEdit.h"
 
 namespace {
 
@@ -61,39 +62,6 @@ bool Requested(zbtest::Harness& h, const std::string& scene) {
   for (const auto& line : h.EngineLog())
     if (line.find("scene \"" + scene + "\" not loaded") != std::string::npos) return true;
   return false;
-}
-
-// A copy of the real menu scene, edited, in a folder searched before scenes/.
-class EditedMenu {
- public:
-  explicit EditedMenu(const std::function<void(nlohmann::json& manager, nlohmann::json& scene)>& edit)
-      : dir_(std::filesystem::temp_directory_path() / ("zb_menu_" + std::to_string(::getpid()) + "_" + std::to_string(++count_))) {
-    std::filesystem::create_directories(dir_);
-    nlohmann::json scene;
-    std::ifstream(std::filesystem::path(ZB_SOURCE_DIR) / "scenes" / "Menu.json") >> scene;
-    for (auto& object : scene["objects"])
-      if (object.value("name", "") == "MenuManager") edit(object["scripts"][0]["fields"], scene);
-    std::ofstream(dir_ / "Menu.json") << scene.dump();
-  }
-  ~EditedMenu() { std::filesystem::remove_all(dir_); }
-  zbtest::HarnessOptions Options() const {
-    zbtest::HarnessOptions o;
-    o.extraSceneDirs = {dir_};
-    return o;
-  }
-
- private:
-  static inline int count_ = 0;
-  std::filesystem::path dir_;
-};
-
-nlohmann::json* Named(nlohmann::json& objects, const std::string& name) {
-  for (auto& o : objects) {
-    if (o.value("name", "") == name) return &o;
-    if (o.contains("children"))
-      if (auto* c = Named(o["children"], name)) return c;
-  }
-  return nullptr;
 }
 
 TEST(Menu, NewGameClearsThePathsKeepsTheChoicesAndStartsTheIntroStory) {
@@ -226,8 +194,9 @@ TEST(Menu, EachFlagSetsItsLanguageOnEveryLabelAndTheFlagButton) {
 TEST(Menu, StoredLanguageIsShownOnEntryAndNoLanguageLeavesTheScenesOwnTexts) {
   const char* const labels[] = {"titoloText", "nuovaPartita", "continuaPartita", "menuOpzioni", "esci", "easy", "medium", "hard"};
   // The scene's own texts marked, so that any write by the menu shows.
-  EditedMenu marked([&](nlohmann::json&, nlohmann::json& scene) {
-    for (const char* l : labels) (*Named(scene["objects"], l))["text"]["text"] = "scena";
+  zbtest::SceneEdit marked;
+  marked.Copy("Menu", [&](nlohmann::json& scene) {
+    for (const char* l : labels) (*zbtest::SceneEdit::Find(scene["objects"], l))["text"]["text"] = "scena";
   });
   struct Case { int lingua; bool localised; };
   for (const Case c : {Case{0, false}, Case{11, false}, Case{-1, false}, Case{9, true}}) {
@@ -265,8 +234,9 @@ TEST(Menu, AShortFlagListSkipsTheFlagWithOneLogLineButStillSetsTheLabels) {
 }
 
 TEST(Menu, AMenuSceneWithFewerThanTenFlagsLoadsAndLeavesTheFlagPastItsEnd) {
-  EditedMenu shortList([](nlohmann::json& fields, nlohmann::json&) {
-    auto& flags = fields["bandiere"];
+  zbtest::SceneEdit shortList;
+  shortList.Copy("Menu", [](nlohmann::json& scene) {
+    auto& flags = zbtest::SceneEdit::Fields(scene, "MenuManager")["bandiere"];
     flags.erase(flags.begin() + 3, flags.end());
   });
   zbtest::Harness h(shortList.Options());

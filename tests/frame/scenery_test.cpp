@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/Scenery.h"
-#include "tests/frame/SceneEdit.h"
+#include "tests/support/SceneEdit.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/audio/AudioPlayers.h"
-#include "tests/frame/SceneEdit.h"
+#include "tests/support/SceneEdit.h"
 #include "tests/support/Harness.h"
 
 namespace {
