@@ -338,6 +338,7 @@ bool World::LoadNow(const std::string& name) {
   impl_->pressed = {};
 
   sceneName_ = name;
+  if (options_.sceneLoaded) options_.sceneLoaded(name);
   impl_->Commit(objs);
   bool wasInLoad = impl_->inLoad;
   impl_->inLoad = true;

@@ -43,6 +43,10 @@ struct WorldOptions {
   std::unique_ptr<SettingsStore> settings;  ///< defaults to an in-memory store
   std::unique_ptr<RandomSource> random;     ///< defaults to a system-seeded source
   bool echoLog = false;                     ///< print log lines (game: stdout, engine: stderr)
+  /// Told the name of each scene as it loads, once the old scene is gone and before the new
+  /// objects wake; loads chained in one frame included (tests and tools that follow a
+  /// play-through).
+  std::function<void(const std::string&)> sceneLoaded;
 };
 
 class World {

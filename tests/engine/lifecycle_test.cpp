@@ -129,6 +129,10 @@ TEST_F(Lifecycle, ALoadAskedForDuringTheStartPassRunsAtOnceChained) {
   EXPECT_EQ(Count("start c1"), 1);
   EXPECT_EQ(Count("start c2"), 1);
   EXPECT_EQ(Count("start d"), 1);
+  // A load observer hears each of the chained loads, in order.
+  std::vector<std::string> heard;
+  for (const auto& v : h.Visits()) heard.push_back(v.scene);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Chain1", "Chain2", "Third"}));
 }
 
 TEST_F(Lifecycle, ASceneThatKeepsReloadingItselfStopsAtTheChainCap) {

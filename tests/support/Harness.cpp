@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace zbtest {
 
@@ -52,6 +53,10 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   else
     wo.settings = std::make_unique<RecordingSettingsStore>(
         std::shared_ptr<std::vector<std::string>>(writes_, &writes_->lines));
+  wo.sceneLoaded = [visits = visits_, writes = writes_, sink](const std::string& scene) {
+    const std::int64_t frame = *sink ? (*sink)->GetTime().FrameCount() : 0;
+    visits->list.push_back({scene, frame, writes->lines.size()});
+  };
   if (!options_.scriptedRandom.empty()) wo.random = std::make_unique<eng::ScriptedRandom>(options_.scriptedRandom);
   else wo.random = std::make_unique<eng::SeededRandom>(options_.seed);
   world_ = std::make_unique<eng::World>(std::move(wo));
@@ -91,6 +96,35 @@ bool Harness::WaitForScene(const std::string& scene, double maxSeconds) {
 
 eng::Vec2 Harness::ToScreen(eng::Vec2 world) { return world_->GetCamera().WorldToScreen(world); }
 
+namespace {
+// The program's runner feeds a command before frame i when its time, in whole
+// microseconds, is at most i times the frame's own whole microseconds.
+std::int64_t FrameMicros(double frame) { return std::llround(frame * 1e6); }
+}  // namespace
+
+double Harness::FrameTime(std::int64_t frame) const {
+  return double(frame * FrameMicros(options_.frame)) * 1e-6;
+}
+
+void Harness::Record(const std::string& command) {
+  const std::int64_t us = world_->GetTime().FrameCount() * FrameMicros(options_.frame);
+  char at[40];
+  std::snprintf(at, sizeof at, "%lld.%06lld ", static_cast<long long>(us / 1000000),
+                static_cast<long long>(us % 1000000));
+  input_.push_back(at + command);
+}
+
+namespace {
+std::string Coordinate(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", double(v));  // enough digits to give the same float back
+  return buf;
+}
+std::string Touch(eng::Vec2 p, const char* phase) {
+  return "touch " + Coordinate(p.x) + " " + Coordinate(p.y) + " " + phase;
+}
+}  // namespace
+
 void Harness::Tap(const std::string& objectName) {
   eng::Object* o = world_->Find(objectName);
   if (!o) {
@@ -102,6 +136,7 @@ void Harness::Tap(const std::string& objectName) {
     return;
   }
   eng::Vec2 at = ToScreen(o->Position());
+  Record("tap " + objectName);
   world_->GetInput().FeedTouchDown(at);
   Step();
   world_->GetInput().FeedTouchUp(at);
@@ -109,16 +144,19 @@ void Harness::Tap(const std::string& objectName) {
 }
 
 void Harness::TouchDown(eng::Vec2 world) {
+  Record(Touch(world, "began"));
   world_->GetInput().FeedTouchDown(ToScreen(world));
   Step();
 }
 
 void Harness::TouchMove(eng::Vec2 world) {
+  Record(Touch(world, "moved"));
   world_->GetInput().FeedTouchMove(ToScreen(world));
   Step();
 }
 
 void Harness::TouchUp(eng::Vec2 world) {
+  Record(Touch(world, "ended"));
   world_->GetInput().FeedTouchUp(ToScreen(world));
   Step();
 }
@@ -136,6 +174,7 @@ void Harness::Drag(eng::Vec2 from, eng::Vec2 to, int steps) {
 void Harness::SecondFinger(bool down) { world_->GetInput().FeedExtraFinger(down); }
 
 void Harness::PressSpace() {
+  Record("key space");
   world_->GetInput().FeedSpace();
   Step();
 }

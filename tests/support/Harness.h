@@ -1,6 +1,7 @@
 #pragma once
 // The headless harness: drives a World as a child would (tap, touch, drag, wait) and
 // reads back what is shown, what is heard, what is saved and what is logged.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -89,12 +90,33 @@ class Harness {
   /// A world point in screen pixels, through the camera.
   eng::Vec2 ToScreen(eng::Vec2 world);
 
+  /// One scene load: its name, the frame count when it loaded, and how many entries
+  /// Writes() held then (the writes that follow, its starts' included, belong to it).
+  struct SceneVisit {
+    std::string scene;
+    std::int64_t frame = 0;
+    std::size_t writes = 0;
+  };
+  /// Every scene loaded since the harness was made, loads chained in one frame included.
+  const std::vector<SceneVisit>& Visits() const { return visits_->list; }
+  /// Seconds of game time from the first frame to the start of frame `frame` (what
+  /// Visits() and InputScript() count in).
+  double FrameTime(std::int64_t frame) const;
+  /// Every tap, touch and key fed so far, as lines of the program's --script format, timed
+  /// to the frame they were fed before: played by `zibrondo --headless --script` with the
+  /// same seed from the same first scene, it repeats this run.
+  const std::vector<std::string>& InputScript() const { return input_; }
+
  private:
   HarnessOptions options_;
   std::unique_ptr<eng::World> world_;
   std::shared_ptr<eng::World*> sink_;
   struct WriteRecord { std::vector<std::string> lines; };
   std::shared_ptr<WriteRecord> writes_ = std::make_shared<WriteRecord>();
+  struct VisitRecord { std::vector<SceneVisit> list; };
+  std::shared_ptr<VisitRecord> visits_ = std::make_shared<VisitRecord>();
+  std::vector<std::string> input_;
+  void Record(const std::string& command);
 };
 
 }  // namespace zbtest
