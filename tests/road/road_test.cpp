@@ -87,13 +87,13 @@ TEST_P(Road, FromANewGameThroughEveryStationToTheFinale) {
       const std::string scena = zbtest::ScenaDellaStazione(numero, k, c.livello);
       SCOPED_TRACE("station " + std::to_string(k) + ", \"" + scena + "\"");
       const std::size_t visita = h.Visits().size();
-      const int sbagliStazione = g.Sbagli();
+      const int sbagliStazione = g.SbagliVoluti();
       const Strada::Esito esito = strada.Stazione(numero, k, c.livello);
-      if (esito == Strada::Esito::SenzaScena)
+      if (esito == Strada::Esito::NonPronta)
         GTEST_SKIP() << "the " << kNomeLivello[c.livello] << " road stops at station " << k << " of path " << numero
-                     << ": scene \"" << strada.Mancante() << "\" is not built yet";
+                     << ": " << strada.Perche();
       ASSERT_EQ(esito, Strada::Esito::Giocata);
-      EXPECT_EQ(g.Sbagli() - sbagliStazione, c.sbagli) << "the child made its mistakes";
+      EXPECT_EQ(g.SbagliVoluti() - sbagliStazione, c.sbagli) << "the child made its mistakes";
       const int tally = g.Sbagli() - sbagliPrima;
 
       // The scenes passed: the story scene of the walk, the game, the finale, the map.
@@ -200,8 +200,8 @@ TEST(RoadAfterTheFinale, AnotherDifficultyKeepsTheProgressAndEveryStationReplays
       h.ClearWrites();
       const std::size_t visita = h.Visits().size();
       const Strada::Esito esito = strada.Replay(numero, k, 3);
-      if (esito == Strada::Esito::SenzaScena) {
-        mancanti.push_back(strada.Mancante());
+      if (esito == Strada::Esito::NonPronta) {
+        mancanti.push_back(strada.Perche());
         continue;
       }
       ASSERT_EQ(esito, Strada::Esito::Giocata);
@@ -223,8 +223,8 @@ TEST(RoadAfterTheFinale, AnotherDifficultyKeepsTheProgressAndEveryStationReplays
   NessunaDiagnosi(h);
   if (!mancanti.empty()) {
     std::string elenco;
-    for (const auto& m : mancanti) elenco += " \"" + m + "\"";
-    GTEST_SKIP() << "stations not replayed, their scenes are not built yet:" << elenco;
+    for (const auto& m : mancanti) elenco += "\n  " + m;
+    GTEST_SKIP() << "stations not replayed:" << elenco;
   }
 }
 

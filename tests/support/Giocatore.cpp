@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -367,6 +369,199 @@ class Rane : public Strategia {
   }
 };
 
+// "Mate3.1": drag the train's bubble that carries a − b onto the empty result slot.
+class Treno : public Strategia {
+ public:
+  bool Guarda(Giocatore& g) override {
+    Harness& h = g.H();
+    const int a = Numero(h, "primoNumero"), b = Numero(h, "secondoNumero");
+    if (a < 0 || b < 0 || !Mostrato(h, "risultato") || !Vede(h, "risultato").empty()) return false;
+    const eng::Vec2 casella = h.Get("risultato").Position();
+    Mossa giusta;
+    std::vector<Mossa> sbagliate;
+    for (int k = 1; k <= 3; ++k) {
+      const std::string bolla = N("bolla", k);
+      if (!Trascinabile(h, bolla)) continue;
+      Mossa m = [&g, bolla, casella] { g.Trascina(bolla, casella); };
+      if (Numero(h, N("risultato", k)) == a - b) giusta = m;
+      else sbagliate.push_back(m);
+    }
+    return Scegli(g, giusta, sbagliate);
+  }
+};
+
+// "Mate2.4": drag an answer vase with the missing number onto the vase that shows none.
+class Vasi : public Strategia {
+ public:
+  bool Guarda(Giocatore& g) override {
+    Harness& h = g.H();
+    if (Premibile(h, "ricomincia")) {  // the time ran out: start again
+      h.Tap("ricomincia");
+      return true;
+    }
+    const char* const vasi[] = {"primoVaso", "secondoVaso", "terzoVaso"};
+    const char* const numeri[] = {"primoNumero", "secondoNumero", "terzoNumero"};
+    int v[3], manca = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (!Mostrato(h, vasi[i])) return false;
+      v[i] = Numero(h, numeri[i]);
+      if (v[i] < 0) manca = i;
+    }
+    // The answers can be moved once the last of them is shown.
+    if (manca < 0 || !Mostrato(h, "ottavoVaso")) return false;
+    const int cercato = manca == 0 ? v[2] - v[1] : manca == 1 ? v[2] - v[0] : v[0] + v[1];
+    const eng::Vec2 posto = h.Get(vasi[manca]).Position();
+    Mossa giusta;
+    std::vector<Mossa> sbagliate;
+    const char* const risposte[] = {"quarto", "quinto", "sesto", "settimo", "ottavo"};
+    for (const char* r : risposte) {
+      const std::string vaso = std::string(r) + "Vaso";
+      if (!Trascinabile(h, vaso)) continue;
+      Mossa m = [&g, vaso, posto] { g.Trascina(vaso, posto); };
+      if (Numero(h, std::string(r) + "Numero") == cercato) giusta = m;
+      else sbagliate.push_back(m);
+    }
+    return Scegli(g, giusta, sbagliate);
+  }
+};
+
+// The crosswords: work out which tile belongs on which empty cell from the sums the grid
+// reads, then drag the tiles there. A tile that comes back from a cell whose number it
+// shows too (two cells can want the same number, but each tile has one cell) is tried on
+// the other such cell.
+class Cruciverba : public Strategia {
+  struct Cella {
+    std::string nome;
+    eng::Vec2 posto;
+    int valore;  // -1: empty
+  };
+  std::vector<std::string> celle_, segni_, tessere_;
+  std::set<std::pair<std::string, std::string>> provate_;  // (tile, cell) that sent the tile back
+
+  // a + b = c, as cell indexes.
+  using Somma = std::array<int, 3>;
+
+  static int Cerca(const std::vector<Cella>& celle, eng::Vec2 p) {
+    for (std::size_t i = 0; i < celle.size(); ++i)
+      if (Vicini(celle[i].posto, p, 0.3f)) return static_cast<int>(i);
+    return -1;
+  }
+
+  std::vector<Somma> Somme(Harness& h, const std::vector<Cella>& celle) {
+    std::vector<Somma> out;
+    bool conSegni = false;
+    for (const std::string& sgn : segni_) {
+      if (Vede(h, sgn) != kPiu) continue;
+      conSegni = true;
+      // A sum reads left to right or top to bottom: a + b = c, a box apart each.
+      const eng::Vec2 p = h.Get(sgn).Position();
+      for (eng::Vec2 verso : {eng::Vec2{1, 0}, eng::Vec2{0, -1}}) {
+        float passo = 0;
+        for (const Cella& c : celle) {
+          const eng::Vec2 d = c.posto - p;
+          const float lungo = d.x * verso.x + d.y * verso.y, largo = std::fabs(d.x * verso.y - d.y * verso.x);
+          if (largo < 0.3f && lungo > 0.3f && (passo == 0 || lungo < passo)) passo = lungo;
+        }
+        if (passo == 0) continue;
+        const int a = Cerca(celle, p - verso * passo), b = Cerca(celle, p + verso * passo),
+                  c = Cerca(celle, p + verso * (3 * passo));
+        if (a >= 0 && b >= 0 && c >= 0) out.push_back({a, b, c});
+      }
+    }
+    if (conSegni) return out;
+    // The big grid: each row reads left + middle = right, each column top + middle = bottom.
+    auto linee = [&](bool righe) {
+      std::map<int, std::vector<int>> per;
+      for (std::size_t i = 0; i < celle.size(); ++i)
+        per[static_cast<int>(std::lround((righe ? celle[i].posto.y : celle[i].posto.x) * 10))].push_back(static_cast<int>(i));
+      for (auto& [chiave, l] : per) {
+        if (l.size() != 3) continue;
+        std::sort(l.begin(), l.end(), [&](int x, int y) {
+          return righe ? celle[x].posto.x < celle[y].posto.x : celle[x].posto.y > celle[y].posto.y;
+        });
+        out.push_back({l[0], l[1], l[2]});
+      }
+    };
+    linee(true);
+    linee(false);
+    return out;
+  }
+
+  // Fills in every empty cell that the sums decide: a sum with one number missing gives it.
+  static void Deduci(std::vector<Cella>& celle, const std::vector<Somma>& somme) {
+    for (bool ancora = true; ancora;) {
+      ancora = false;
+      for (const Somma& s : somme) {
+        int& a = celle[s[0]].valore;
+        int& b = celle[s[1]].valore;
+        int& c = celle[s[2]].valore;
+        const int vuote = (a < 0) + (b < 0) + (c < 0);
+        if (vuote != 1) continue;
+        if (a < 0) a = c - b;
+        else if (b < 0) b = c - a;
+        else c = a + b;
+        ancora = true;
+      }
+    }
+  }
+
+ public:
+  bool Guarda(Giocatore& g) override {
+    Harness& h = g.H();
+    if (!Mostrato(h, "riquadro")) {
+      provate_.clear();
+      return false;
+    }
+    if (celle_.empty())
+      for (eng::Object* o : h.World().Objects()) {
+        const std::string& n = o->Name();
+        auto numerato = [&](const char* stem, std::size_t len) {
+          return n.rfind(stem, 0) == 0 && n.size() > len && std::isdigit(static_cast<unsigned char>(n[len]));
+        };
+        if (numerato("numero", 6) && n[6] != '0') celle_.push_back(n);
+        else if (numerato("riquadro", 8) && !o->FindChild("numero" + n.substr(8))) segni_.push_back(n);
+        else if (numerato("quadrato", 8)) tessere_.push_back(n);
+      }
+    std::vector<Cella> celle;
+    for (const std::string& c : celle_)
+      if (Mostrato(h, c)) celle.push_back({c, h.Get(c).Position(), Numero(h, c)});
+    // What the grid asks: the number each empty cell wants, from the sums.
+    std::vector<Cella> soluzione = celle;
+    Deduci(soluzione, Somme(h, celle));
+    std::vector<std::string> libere;
+    for (const std::string& t : tessere_) {
+      if (!Mostrato(h, t)) continue;
+      const int su = Cerca(celle, h.Get(t).Position());
+      if (su < 0 && Trascinabile(h, t)) libere.push_back(t);
+    }
+    Mossa giusta;
+    std::vector<Mossa> sbagliate;
+    for (const std::string& t : libere) {
+      const int v = Numero(h, "NQuadrato" + t.substr(8));
+      for (std::size_t j = 0; j < celle.size(); ++j) {
+        if (celle[j].valore >= 0 || soluzione[j].valore < 0) continue;
+        bool coperta = false;  // a tile already lies on it
+        for (const std::string& altra : tessere_)
+          coperta = coperta || (Mostrato(h, altra) && Vicini(h.Get(altra).Position(), celle[j].posto));
+        if (coperta) continue;
+        const Cella meta = celle[j];
+        if (soluzione[j].valore != v) {
+          sbagliate.push_back([&g, t, meta] { g.Trascina(t, meta.posto); });
+        } else if (!giusta && !provate_.count({t, meta.nome})) {
+          giusta = [&g, &h, this, t, meta] {
+            g.Trascina(t, meta.posto);
+            if (!Vicini(h.Get(t).Position(), meta.posto, 0.05f)) {
+              provate_.insert({t, meta.nome});
+              g.HaSbagliato(false);
+            }
+          };
+        }
+      }
+    }
+    return Scegli(g, giusta, sbagliate);
+  }
+};
+
 // "Mate3.0": put as many bees into the hive as the subtrahend, then tap the difference.
 class Api : public Strategia {
  public:
@@ -535,6 +730,10 @@ const std::map<std::string, Fabbrica>& Strategie() {
       {"Mate2.2", Di<Rane>()},
       {"Mate3.0", Di<Api>()},
       {"Mate3.0.1", Di<VeroOFalso>(std::string("risultato"))},
+      {"Mate3.1", Di<Treno>()},
+      {"Mate3.2", Di<Cruciverba>()},
+      {"Mate3.2.0", Di<Cruciverba>()},
+      {"Mate2.4", Di<Vasi>()},
       {"Memory1.0", Di<Coppie>()},
       {"Memory2.0", Di<Coppie>()},
       {"Memory3.0", Di<Coppie>()},
@@ -554,8 +753,10 @@ Giocatore::~Giocatore() = default;
 
 bool Giocatore::Conosce(const std::string& scene) { return Strategie().count(scene) != 0; }
 
-void Giocatore::HaSbagliato() {
+void Giocatore::HaSbagliato(bool voluto) {
   ++sbagli_;
+  if (!voluto) return;
+  ++voluti_;
   if (daSbagliare_ > 0) --daSbagliare_;
 }
 

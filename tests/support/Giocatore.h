@@ -42,15 +42,18 @@ class Giocatore {
   /// when it cannot within `maxSeconds`.
   bool Premi(const std::string& name, double maxSeconds = 30);
 
-  /// Mistakes made so far, over every game played.
+  /// Mistakes made so far, over every game played: those it meant to make, and those the
+  /// screen could not tell it from a right answer.
   int Sbagli() const { return sbagli_; }
+  /// The mistakes among them that it meant to make.
+  int SbagliVoluti() const { return voluti_; }
   Harness& H() { return h_; }
 
   // For the strategies.
   /// A mistake is still due in this game visit.
   bool DeveSbagliare() const { return daSbagliare_ > 0; }
-  /// Counts a mistake just made.
-  void HaSbagliato();
+  /// Counts a mistake just made; `voluto` false for one the screen gave no way to avoid.
+  void HaSbagliato(bool voluto = true);
   /// Drags from `da` to `a` in steps short enough for the dragged object to stay under
   /// the finger.
   void Trascina(eng::Vec2 da, eng::Vec2 a);
@@ -60,7 +63,7 @@ class Giocatore {
  private:
   Harness& h_;
   const int sbagliPerPartita_;
-  int sbagli_ = 0, daSbagliare_ = 0;
+  int sbagli_ = 0, voluti_ = 0, daSbagliare_ = 0;
 };
 
 }  // namespace zbtest

@@ -112,13 +112,17 @@ Strada::Esito Strada::Gioca(const std::string& scena, const std::string& mappa) 
   return Esito::Giocata;
 }
 
+bool Strada::Pronta(const std::string& scena) {
+  if (!h_.World().SceneExists(scena)) perche_ = "scene \"" + scena + "\" is not built yet";
+  else if (!Giocatore::Conosce(scena)) perche_ = "the scripted player cannot play \"" + scena + "\" yet";
+  else return true;
+  return false;
+}
+
 Strada::Esito Strada::Stazione(int percorso, int stazione, int livello) {
   const Percorso& p = PercorsoN(percorso);
   const std::string scena = ScenaDellaStazione(percorso, stazione, livello);
-  if (!h_.World().SceneExists(scena)) {
-    mancante_ = scena;
-    return Esito::SenzaScena;
-  }
+  if (!Pronta(scena)) return Esito::NonPronta;
   // Reward visits show the play button after their star effect.
   if (!g_.Premi(p.play, 10)) return Esito::Fallita;
   return Gioca(scena, p.mappa);
@@ -127,10 +131,7 @@ Strada::Esito Strada::Stazione(int percorso, int stazione, int livello) {
 Strada::Esito Strada::Replay(int percorso, int stazione, int livello) {
   const Percorso& p = PercorsoN(percorso);
   const std::string scena = ScenaDellaStazione(percorso, stazione, livello);
-  if (!h_.World().SceneExists(scena)) {
-    mancante_ = scena;
-    return Esito::SenzaScena;
-  }
+  if (!Pronta(scena)) return Esito::NonPronta;
   if (!g_.Premi(kReplay[percorso - 1][stazione - 1], 2)) return Esito::Fallita;
   return Gioca(scena, p.mappa);
 }

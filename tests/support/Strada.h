@@ -45,15 +45,15 @@ class Strada {
   /// Hub: the door of a path, to its map.
   bool Porta(int percorso);
 
-  enum class Esito { Giocata, SenzaScena, Fallita };
+  enum class Esito { Giocata, NonPronta, Fallita };
   /// On the map: play, the walk (and story scene), the station's game played through to
-  /// the map again, the finale included. SenzaScena, touching nothing, when the game's
-  /// scene does not exist (yet); `Mancante()` names it.
+  /// the map again, the finale included. NonPronta, touching nothing, when the game's
+  /// scene does not exist yet or the player cannot play it yet; `Perche()` says which.
   Esito Stazione(int percorso, int stazione, int livello);
   /// On the map of a finished path: the replay button of a station, its game played
   /// through, back to the map.
   Esito Replay(int percorso, int stazione, int livello);
-  const std::string& Mancante() const { return mancante_; }
+  const std::string& Perche() const { return perche_; }
   /// The completion panel's next control, to the hub.
   bool Pannello();
   /// Back one screen by the Home button, to `scena`.
@@ -65,9 +65,10 @@ class Strada {
 
  private:
   Esito Gioca(const std::string& scena, const std::string& mappa);
+  bool Pronta(const std::string& scena);
   Harness& h_;
   Giocatore& g_;
-  std::string mancante_;
+  std::string perche_;
 };
 
 }  // namespace zbtest
