@@ -110,7 +110,6 @@ int RunDesktop(World& world, const DesktopOptions& options) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   // The software renderer draws straight into the window's pixels, which keep the last
   // frame, so only what changed is redrawn; a GPU's back buffer is undefined after a present.
   const bool keepsFrame = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -148,23 +147,37 @@ int RunDesktop(World& world, const DesktopOptions& options) {
       bool force = true, running = true, firstFrame = true, input = false;
       double quiet = 0;
       constexpr double kFrame = 1.0 / 60.0;
-      auto handle = [&](const SDL_Event& e) {
-        if (e.type == SDL_QUIT) running = false;
-        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+      SDL_Event e;
+      auto handle = [&](const SDL_Event& ev) {
+        if (ev.type == SDL_QUIT) running = false;
+        if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) {
           drawer.Cache().Clear();  // the GPU dropped our textures
           force = true;
         }
-        if (e.type == SDL_WINDOWEVENT) {
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-              e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        if (ev.type == SDL_WINDOWEVENT) {
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+              ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED)
             force = true;
         }
-        if (touches.Handle(e, pixelW, pixelH)) input = true;
+        if (touches.Handle(ev, pixelW, pixelH)) input = true;
+      };
+
+      // Sleeps until `deadline` (a performance counter value), handling the events that
+      // come meanwhile; with `wakeOnEvent` the first one ends the sleep.
+      auto sleepUntil = [&](Uint64 deadline, bool wakeOnEvent) {
+        while (running) {
+          const Uint64 t = SDL_GetPerformanceCounter();
+          const double left = t >= deadline ? 0 : double(deadline - t) / frequency;
+          if (left < 0.0005) return;
+          if (SDL_WaitEventTimeout(&e, std::max(1, int(std::lround(left * 1000))))) {
+            handle(e);
+            if (wakeOnEvent) return;
+          }
+        }
       };
 
       while (running) {
-        SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (!running) break;
         Uint64 now = SDL_GetPerformanceCounter();
@@ -212,18 +225,16 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         input = false;
         quiet = busy ? 0 : quiet + dt;
 
-        // Full rate while things move; when the screen is still, wake for input, for the
-        // next due routine, and a few times a second for per-frame scripts.
-        double wait;
+        // One frame per 1/60 s while things move, sleeping the rest of it (a present that
+        // waited for the display's refresh has used it up already; the software renderer
+        // says it waits but never does, so the clock decides). When the screen is still,
+        // sleep until input, the next due routine, or a tenth of a second for per-frame
+        // scripts; never more than sixty frames a second either way.
         if (quiet < 0.25) {
-          double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-          wait = (changed && vsync) ? 0 : kFrame - spent;
+          sleepUntil(now + Uint64(kFrame * frequency), false);
         } else {
-          wait = std::min(world.SecondsUntilNextDue(), 0.1);
-        }
-        if (wait > 0.0005) {
-          int ms = std::max(1, int(std::lround(wait * 1000)));
-          if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+          const double wait = std::max(kFrame, std::min(world.SecondsUntilNextDue(), 0.1));
+          sleepUntil(now + Uint64(wait * frequency), true);
         }
       }
     }
