@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -259,6 +260,48 @@ TEST(ScenePictures, NumberBadgesShowTheirDigitsInTheLabelColour) {
                  p.a > 200;
       }
     EXPECT_GT(inked, 18 * 18 / 4) << name << ": too little of the digit shows";
+  }
+}
+
+// A shown panel hides what lies behind it: its picture covers its whole inside.
+void CollectPanels(const json& obj, const std::string& where, std::vector<std::pair<json, std::string>>& out) {
+  if (!obj.is_object()) return;
+  if (obj.contains("panel") && obj.contains("image")) out.emplace_back(obj, where + " " + obj.value("name", "?"));
+  if (obj.contains("children") && obj["children"].is_array())
+    for (auto& c : obj["children"]) CollectPanels(c, where, out);
+}
+
+TEST(ScenePictures, NothingOfTheSceneShowsThroughAPanel) {
+  zbtest::StartHeadlessSdl();
+  eng::PictureCatalogue c = RealCatalogue();
+  constexpr float kPixelsPerUnit = 18;
+  zbtest::Offscreen target(int(17.8f * kPixelsPerUnit) + 2, int(10 * kPixelsPerUnit) + 2);
+  eng::sdl::TextureCache cache(target.renderer, c, eng::sdl::DefaultFonts());
+  std::vector<std::pair<json, std::string>> panels;
+  for (auto& de : fs::directory_iterator(zbtest::RepoDir() / "scenes")) {
+    if (de.path().extension() != ".json") continue;
+    std::ifstream in(de.path());
+    const json j = json::parse(in, nullptr, false), objects = j.value("objects", json::array());
+    for (auto& o : objects) CollectPanels(o, de.path().filename().string(), panels);
+  }
+  ASSERT_FALSE(panels.empty());
+  for (auto& [panel, where] : panels) {
+    const json& image = panel["image"];
+    const std::string picture = image.value("picture", "");
+    ASSERT_TRUE(c.Has(picture)) << where;
+    if (image.contains("color") && image["color"].is_array() && image["color"].size() == 4) {
+      EXPECT_GE(image["color"][3].get<float>(), 1.0f) << where << ": its colour is see-through";
+    }
+    const float w = image["size"][0].get<float>() * kPixelsPerUnit, h = image["size"][1].get<float>() * kPixelsPerUnit;
+    target.Clear();
+    SDL_FRect dst{1, 1, w, h};
+    SDL_RenderCopyF(target.renderer, cache.Picture(picture, w, h), nullptr, &dst);
+    // Rounded corners and the outline's edge may let a little through; the rest may not.
+    const int inset = int(std::ceil(0.12f * std::min(w, h)));
+    int through = 0;
+    for (int y = 1 + inset; y < int(h) - inset; ++y)
+      for (int x = 1 + inset; x < int(w) - inset; ++x) through += target.At(x, y).a < 255;
+    EXPECT_EQ(through, 0) << where << ": \"" << picture << "\" lets the scene show through";
   }
 }
 
