@@ -64,6 +64,7 @@ class Body : public Component {
   float gravityScale = 1;
   float drag = 0;       ///< linear damping
   bool bullet = false;  ///< continuous collision for fast projectiles
+  bool fixedRotation = false;  ///< contacts push it but never turn it
 
   Vec2 Velocity() const;
   void SetVelocity(Vec2 v);

@@ -37,7 +37,7 @@ struct Body::Impl {
   float rot = 0;
   BodyType type = BodyType::Dynamic;
   float mass = 1, gravityScale = 1, drag = 0;
-  bool bullet = false, shown = true, massDirty = true;
+  bool bullet = false, shown = true, massDirty = true, fixedRotation = false;
 };
 
 // The physics module's side of a Body: its link into Box2D and what code set on it since
@@ -196,6 +196,7 @@ struct Core {
       def.gravityScale = body.gravityScale;
       def.linearDamping = body.drag;
       def.bullet = body.bullet;
+      def.fixedRotation = body.fixedRotation;
       def.enabled = shown;
       def.userData.pointer = reinterpret_cast<std::uintptr_t>(bi);
       bi->b = b2.CreateBody(&def);
@@ -206,6 +207,7 @@ struct Core {
       bi->gravityScale = body.gravityScale;
       bi->drag = body.drag;
       bi->bullet = body.bullet;
+      bi->fixedRotation = body.fixedRotation;
       bi->shown = shown;
       BodyAccess::Link(body) = bi;
       bodies.push_back(bi);
@@ -227,6 +229,10 @@ struct Core {
       if (body.gravityScale != bi->gravityScale) bi->b->SetGravityScale(bi->gravityScale = body.gravityScale);
       if (body.drag != bi->drag) bi->b->SetLinearDamping(bi->drag = body.drag);
       if (body.bullet != bi->bullet) bi->b->SetBullet(bi->bullet = body.bullet);
+      if (body.fixedRotation != bi->fixedRotation) {
+        bi->b->SetFixedRotation(bi->fixedRotation = body.fixedRotation);
+        bi->massDirty = true;  // Box2D resets the mass data
+      }
       if (body.mass != bi->mass) {
         bi->mass = body.mass;
         bi->massDirty = true;

@@ -340,7 +340,7 @@ class Builder {
     }
     if (auto* p = top.Get("body")) {
       auto& c = o->AddBody();
-      PartReader r(*this, *p, name, "body", {"type", "mass", "gravityScale", "drag", "bullet"});
+      PartReader r(*this, *p, name, "body", {"type", "mass", "gravityScale", "drag", "bullet", "fixedRotation"});
       std::string type = "dynamic";
       r.Str("type", type);
       if (type == "static") c.type = BodyType::Static;
@@ -352,6 +352,7 @@ class Builder {
       r.Float("gravityScale", c.gravityScale);
       r.Float("drag", c.drag);
       r.Bool("bullet", c.bullet);
+      r.Bool("fixedRotation", c.fixedRotation);
     }
     if (auto* p = top.Get("audio")) {
       auto& c = o->AddAudio();

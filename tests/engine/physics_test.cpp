@@ -473,6 +473,26 @@ TEST_F(PhysicsTest, CarriersMeetAStaticRemoverAsDynamicBodiesWithoutGravity) {
   EXPECT_EQ(heard, std::vector<std::string>{"remover<carrier:collision"});
 }
 
+TEST_F(PhysicsTest, AFixedRotationBodyIsPushedByAnOffCentreHitButNeverTurns) {
+  for (bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "fixed rotation" : "free rotation");
+    Object& target = Box("target", {0, 0}, {2, 1});
+    Dynamic(target).fixedRotation = fixed;
+    Object& ball = Box("ball", {0.8f, -2}, {0.3f, 0.3f});
+    Dynamic(ball, {0, 10});
+    h.Advance(0.5);
+    EXPECT_GT(target.GetBody()->Velocity().y, 0.1f) << "the hit pushes it either way";
+    if (fixed) {
+      EXPECT_EQ(target.Rotation(), 0.0f);
+    } else {
+      EXPECT_GT(std::fabs(target.Rotation()), 1.0f);
+    }
+    w.Destroy(target);
+    w.Destroy(ball);
+    h.Step();
+  }
+}
+
 TEST_F(PhysicsTest, ABulletDoesNotPassThroughAThinBodyBetweenTwoSteps) {
   Object& disco = Box("disco", {0, 0}, {2, 0.1f});
   Dynamic(disco);
