@@ -119,6 +119,89 @@ void SparoManager::Salva() {
   LoadScene(membro_.scenaFinale);
 }
 
+void SparoManager::AllAvvio() {
+  if (membro_.cannone) Nascondi(fiammaSparo);
+}
+
+void SparoManager::PrimaDelleStelle() {
+  if (membro_.cannone && GetInput().SpaceDown()) Spara();
+}
+
+// ---- pause ------------------------------------------------------------------------------------
+
+namespace {
+eng::AudioSource* Musica() {
+  auto* player = BGSoundScript3::Instance().get();
+  return player ? player->Source() : nullptr;
+}
+eng::AudioSource* Effetti() {
+  auto* player = AudioEffectManager::current.get();
+  return player ? player->Source() : nullptr;
+}
+bool Suona(const eng::AudioSource* s) { return s && s->IsPlaying(); }
+}  // namespace
+
+void SparoManager::Pausa() {
+  auto& tempo = GetWorld().GetTime();
+  auto* home = buttonHomeButton.get();
+  if (tempo.TimeScale() == 1.0f) {
+    tempo.SetTimeScale(0);
+    if (Suona(Musica())) {
+      PauseArithmeticMusic();
+      if (home) home->interactable = false;
+    } else {
+      Log("BGSoundScript3 non sta suonando");
+    }
+    if (Suona(Effetti())) {
+      AudioEffectManager::current.get()->PausaSound();
+      if (home) home->interactable = false;
+    } else {
+      Log("AudioEffectManager non sta suonando");
+    }
+    return;
+  }
+  tempo.SetTimeScale(1);
+  if (Suona(Musica())) {
+    Log("OK");
+  } else {
+    ResumeArithmeticMusic();
+    if (home) home->interactable = true;
+  }
+  if (Suona(Effetti())) {
+    Log("OK");
+  } else {
+    // Before the scene's first effect there is nothing to resume.
+    if (auto* effetti = AudioEffectManager::current.get()) effetti->UnPausaSound();
+    if (home) home->interactable = true;
+  }
+}
+
+void SparoManager::Pause() { GetWorld().GetTime().SetTimeScale(0); }
+
+void SparoManager::UnPause() { GetWorld().GetTime().SetTimeScale(1); }
+
+// ---- the cannon's shot --------------------------------------------------------------------
+
+void SparoManager::Spara() {
+  if (sparato) return;
+  Mostra(fiammaSparo);
+  sparato = true;
+  if (auto* punto = puntoDiSparo.get()) {
+    // A plain force, once: the ball leaves with F * dt / m at the next fixed step.
+    if (auto* palla = Instantiate(pallaDiCannone, punto->Position(), punto->Rotation()).get())
+      if (auto* corpo = palla->GetBody()) corpo->AddForce(punto->Up() * -velocitaPalla);
+  }
+  PlayEffect(sparo);
+  StartRoutine("DisabilitaFiammaSparo");
+  StartRoutine("Sparato");
+}
+
+void SparoManager::DisabilitaFiammaSparo() { Nascondi(fiammaSparo); }
+
+void SparoManager::Sparato() { sparato = false; }
+
+// ---- Home ---------------------------------------------------------------------------------------
+
 void SparoManager::HomeButton() {
   GetWorld().GetTime().SetTimeScale(1);
   // Music a part end paused would otherwise stay paused on the map.
@@ -142,9 +225,22 @@ void DescriviSparo(eng::ClassDef<SparoManager>& c) {
       .Field("buttonHomeButton", &SparoManager::buttonHomeButton)
       .Field("test", &SparoManager::test)
       .Handler("HomeButton", &SparoManager::HomeButton)
+      .Handler("Pausa", &SparoManager::Pausa)
+      .Handler("Pause", &SparoManager::Pause)
+      .Handler("UnPause", &SparoManager::UnPause)
       .Routine("AudioEStelle", 1.5, &SparoManager::AudioEStelle)
       .Routine("PausaFineLivello", 5.0, &SparoManager::LivelloCompletato)
       .Method(m.salvataggio, &SparoManager::Salva);
+  if (m.cannone) {
+    c.Field("pallaDiCannone", &SparoManager::pallaDiCannone)
+        .Field("puntoDiSparo", &SparoManager::puntoDiSparo)
+        .Field("velocitaPalla", &SparoManager::velocitaPalla)
+        .Field("sparo", &SparoManager::sparo, eng::AsClip{})
+        .Field("fiammaSparo", &SparoManager::fiammaSparo)
+        .Handler("Spara", &SparoManager::Spara)
+        .Routine("DisabilitaFiammaSparo", 0.1, &SparoManager::DisabilitaFiammaSparo)
+        .Routine("Sparato", 0.5, &SparoManager::Sparato);
+  }
 }
 
 template <int M>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Registry.h"
+#include "engine/World.h"
 
 namespace zb {
 
@@ -18,12 +19,13 @@ struct MembroSparo {
   const char* salvataggio; ///< the name of its end-of-game save routine
   int marcatore;           ///< sequenza3 at the end of a first win
   const char* scenaFinale; ///< what the end of a first win loads
+  bool cannone;            ///< owns the cannon's fire control, its flame and the space key
 };
 
 inline constexpr std::array<MembroSparo, 3> kMembriSparo{{
-    {"Mate4GameManager", false, "RitornaAlSentiero", 1, "MenuMate3.1"},
-    {"Mate41Manager", true, "PassaLivello", 3, "MenuMate3.1"},
-    {"Mate42", true, "PassaLivello", 5, "Sequenza12"},
+    {"Mate4GameManager", false, "RitornaAlSentiero", 1, "MenuMate3.1", false},
+    {"Mate41Manager", true, "PassaLivello", 3, "MenuMate3.1", false},
+    {"Mate42", true, "PassaLivello", 5, "Sequenza12", true},
 }};
 
 class SparoManager : public eng::Behaviour {
@@ -51,6 +53,14 @@ class SparoManager : public eng::Behaviour {
   int errori = 0;
   bool test = false;
 
+  // The cannon's fire control (Mate42 only; bound for that member alone).
+  eng::Template pallaDiCannone;
+  eng::Ref<eng::Object> puntoDiSparo;
+  float velocitaPalla = 40;
+  eng::AudioClip sparo;
+  eng::Ref<eng::Object> fiammaSparo;
+  bool sparato = false;
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -64,13 +74,28 @@ class SparoManager : public eng::Behaviour {
   void Salva();
   void HomeButton();
 
+  /// The pause toggle: time scale 1 pauses the game, the music and the effect (each only
+  /// if it plays, and then Home is locked); any other scale resumes them.
+  void Pausa();
+  /// Time scale 0, nothing else.
+  void Pause();
+  /// Time scale 1, nothing else.
+  void UnPause();
+
+  /// The cannon's shot: flame, cool-down, a ball pushed once along the firing point's down.
+  /// A press during the cool-down is lost.
+  void Spara();
+  void DisabilitaFiammaSparo();
+  /// Ends the cool-down.
+  void Sparato();
+
   const MembroSparo& Membro() const { return membro_; }
 
  private:
   // The cannon's own steps (Mate42): at scene start before the target shows, and every
-  // frame before the star row. Its fields are bound for that member only.
-  void AllAvvio() {}
-  void PrimaDelleStelle() {}
+  // frame before the star row.
+  void AllAvvio();
+  void PrimaDelleStelle();
   std::vector<int>& ListaRisultati();
   void MostraStelle(int quante);
   const MembroSparo& membro_;
