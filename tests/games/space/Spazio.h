@@ -36,6 +36,13 @@ inline void AvviaMusica(Harness& h) {
 inline eng::AudioSource& Musica() { return *zb::BGSoundScript3::Instance().get()->Source(); }
 inline eng::AudioSource& Effetti(Harness& h) { return *h.Get("effetti").GetAudio(); }
 
+/// How many objects of this name are alive (missiles, balls, explosions).
+inline int Quanti(Harness& h, const std::string& nome) {
+  int n = 0;
+  for (const auto* o : h.World().Objects()) n += o->Name() == nome;
+  return n;
+}
+
 /// One visit of a shooting scene, opened after the start-up has left the music playing.
 struct Visita {
   Harness h;
@@ -55,12 +62,7 @@ struct Visita {
     for (int i = 1; i <= 8; ++i) n += h.Shown("stella" + std::to_string(i));
     return n;
   }
-  /// How many objects of this name are alive (missiles, balls, explosions).
-  int Quanti(const std::string& nome) {
-    int n = 0;
-    for (const auto* o : h.World().Objects()) n += o->Name() == nome;
-    return n;
-  }
+  int Quanti(const std::string& nome) { return spazio::Quanti(h, nome); }
   eng::Object* Primo(const std::string& nome) {
     for (auto* o : h.World().Objects())
       if (o->Name() == nome) return o;
@@ -136,22 +138,40 @@ inline bool Coperto(const std::vector<Portatore>& cielo, const Portatore& p, flo
   return false;
 }
 
+/// What became of a shot.
+struct Colpo {
+  bool vero;   ///< the carrier aimed at was a true one
+  bool preso;  ///< and the shot took it away
+};
+
 /// One shot at the first carrier that `voluto` accepts, as the child takes it: slide the
-/// shooter, press fire, watch the projectile. False when no such carrier is in reach now.
-inline bool Colpo(Visita& v, const std::function<bool(const Portatore&)>& voluto) {
-  auto& h = v.h;
+/// shooter under or towards it, press fire, watch the projectile. Nothing when no such
+/// carrier is within reach now.
+inline std::optional<Colpo> Spara(Harness& h, const std::function<bool(const Portatore&)>& voluto) {
   const bool cannone = h.Find("Cannone") != nullptr;
   const std::string tiratore = cannone ? "Cannone" : "astronave";
   const float sinistra = cannone ? -8.4f : -5.6f, destra = cannone ? 8.4f : 8.0f;  // within reach
-  for (const auto& p : Cielo(h)) {
+  const auto cielo = Cielo(h);
+  for (const auto& p : cielo) {
     if (!p.colpibile || !voluto(p) || p.dove.y > 4.0f || p.dove.y < (cannone ? -0.5f : -1.5f)) continue;
     const float x = cannone ? MiraCannone(h, p) : MiraNave(h, p);
-    if (x < sinistra || x > destra || Coperto(Cielo(h), p, cannone ? p.dove.x : x)) continue;
+    if (x < sinistra || x > destra || Coperto(cielo, p, cannone ? p.dove.x : x)) continue;
+    const eng::ObjectId bersaglio = p.o->Id();
     Sposta(h, tiratore, x);
     h.Tap("spara");
     const std::string proiettile = cannone ? "Palla" : "Missile";
-    for (int i = 0; i < 240 && v.Quanti(proiettile) > 0; ++i) h.Step();
-    return true;
+    for (int i = 0; i < 240 && Quanti(h, proiettile) > 0; ++i) h.Step();
+    return Colpo{p.vero, h.World().Resolve(bersaglio) == nullptr};
+  }
+  return std::nullopt;
+}
+
+/// Shoots until one false carrier has been taken away; false if none came in `secondi`.
+inline bool ColpisciUnFalso(Harness& h, double secondi = 90) {
+  for (int i = 0; i < int(secondi * 60); ++i) {
+    const auto c = Spara(h, [](const Portatore& p) { return !p.vero; });
+    if (c && c->preso) return true;
+    if (!c) h.Step();
   }
   return false;
 }
