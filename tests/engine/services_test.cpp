@@ -154,9 +154,10 @@ TEST_F(SettingsFile, TemporaryFilesLeftByProcessesThatAreGoneAreRemovedAtStart) 
   EXPECT_TRUE(h.EngineLog().empty());
   // Only the store's own temporary files of gone processes (ours counts: nothing of this
   // store was in flight), and only files.
-  EXPECT_EQ(Files(), (std::vector<std::filesystem::path>{"other.tmp-" + dead, "settings", "settings.tmp-",
-                                                         "settings.tmp-" + alive, "settings.tmp-" + dead + "0",
-                                                         "settings.tmp-abc"}));
+  std::vector<std::filesystem::path> kept{"other.tmp-" + dead, "settings", "settings.tmp-", "settings.tmp-" + alive,
+                                          "settings.tmp-" + dead + "0", "settings.tmp-abc"};
+  std::sort(kept.begin(), kept.end());  // as Files() lists them, whatever digits the pids have
+  EXPECT_EQ(Files(), kept);
 }
 
 TEST_F(SettingsFile, ASymlinkedPathIsWrittenThroughToItsTarget) {
