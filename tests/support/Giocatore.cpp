@@ -390,34 +390,39 @@ class Treno : public Strategia {
   }
 };
 
-// "Mate2.4": drag an answer vase with the missing number onto the vase that shows none.
-class Vasi : public Strategia {
+// The countdown games, "Mate2.4" (vases, a + b = c) and "Mate3.4" (diamonds, a − b = c):
+// drag an answer with the missing number onto the term that shows none.
+class TermineMancante : public Strategia {
+  const std::string cosa_;  // "Vaso" or "Diamante"
+  const bool somma_;
+
  public:
+  TermineMancante(std::string cosa, bool somma) : cosa_(std::move(cosa)), somma_(somma) {}
   bool Guarda(Giocatore& g) override {
     Harness& h = g.H();
     if (Premibile(h, "ricomincia")) {  // the time ran out: start again
       h.Tap("ricomincia");
       return true;
     }
-    const char* const vasi[] = {"primoVaso", "secondoVaso", "terzoVaso"};
-    const char* const numeri[] = {"primoNumero", "secondoNumero", "terzoNumero"};
+    const char* const termini[] = {"primo", "secondo", "terzo"};
     int v[3], manca = -1;
     for (int i = 0; i < 3; ++i) {
-      if (!Mostrato(h, vasi[i])) return false;
-      v[i] = Numero(h, numeri[i]);
+      if (!Mostrato(h, termini[i] + cosa_)) return false;
+      v[i] = Numero(h, std::string(termini[i]) + "Numero");
       if (v[i] < 0) manca = i;
     }
     // The answers can be moved once the last of them is shown.
-    if (manca < 0 || !Mostrato(h, "ottavoVaso")) return false;
-    const int cercato = manca == 0 ? v[2] - v[1] : manca == 1 ? v[2] - v[0] : v[0] + v[1];
-    const eng::Vec2 posto = h.Get(vasi[manca]).Position();
+    if (manca < 0 || !Mostrato(h, "ottavo" + cosa_)) return false;
+    int cercato;
+    if (somma_) cercato = manca == 0 ? v[2] - v[1] : manca == 1 ? v[2] - v[0] : v[0] + v[1];
+    else cercato = manca == 0 ? v[2] + v[1] : manca == 1 ? v[0] - v[2] : v[0] - v[1];
+    const eng::Vec2 posto = h.Get(termini[manca] + cosa_).Position();
     Mossa giusta;
     std::vector<Mossa> sbagliate;
-    const char* const risposte[] = {"quarto", "quinto", "sesto", "settimo", "ottavo"};
-    for (const char* r : risposte) {
-      const std::string vaso = std::string(r) + "Vaso";
-      if (!Trascinabile(h, vaso)) continue;
-      Mossa m = [&g, vaso, posto] { g.Trascina(vaso, posto); };
+    for (const char* r : {"quarto", "quinto", "sesto", "settimo", "ottavo"}) {
+      const std::string risposta = r + cosa_;
+      if (!Trascinabile(h, risposta)) continue;
+      Mossa m = [&g, risposta, posto] { g.Trascina(risposta, posto); };
       if (Numero(h, std::string(r) + "Numero") == cercato) giusta = m;
       else sbagliate.push_back(m);
     }
@@ -733,7 +738,8 @@ const std::map<std::string, Fabbrica>& Strategie() {
       {"Mate3.1", Di<Treno>()},
       {"Mate3.2", Di<Cruciverba>()},
       {"Mate3.2.0", Di<Cruciverba>()},
-      {"Mate2.4", Di<Vasi>()},
+      {"Mate2.4", Di<TermineMancante>(std::string("Vaso"), true)},
+      {"Mate3.4", Di<TermineMancante>(std::string("Diamante"), false)},
       {"Memory1.0", Di<Coppie>()},
       {"Memory2.0", Di<Coppie>()},
       {"Memory3.0", Di<Coppie>()},
