@@ -41,7 +41,7 @@ std::string Num(float v) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: zibrondo [--scene NAME] [--settings PATH] [--fullscreen]\n"
+  return "usage: zibrondo [--scene NAME] [--settings PATH] [--fullscreen] [--seed N] [--script FILE [--seconds N]]\n"
          "       zibrondo --headless [--scene NAME] [--seconds N] [--settings PATH] [--seed N] [--script FILE]\n";
 }
 
@@ -74,6 +74,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
         return false;
       }
       sawSeconds = true;
+      o.secondsGiven = true;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       std::uint64_t s = 0;
@@ -92,10 +93,11 @@ bool ParseArgs(const std::vector<std::string>& args, Options& o, std::string& er
       return false;
     }
   }
-  if (!o.headless && (sawSeconds || sawSeed || sawScript)) {
-    error = "--seconds, --seed and --script need --headless";
+  if (!o.headless && sawSeconds && !sawScript) {
+    error = "--seconds needs --headless or --script";
     return false;
   }
+  (void)sawSeed;
   if (o.headless && o.fullscreen) {
     error = "--fullscreen has no meaning with --headless";
     return false;
@@ -168,7 +170,7 @@ bool ParseScript(const std::string& text, std::vector<Command>& out, std::string
     Command c;
     c.line = n;
     if (!ParseNumber(w[0], c.at) || c.at < 0) return bad("expected a time in seconds, 0 or more, first");
-    if (w.size() < 2) return bad("expected a command (tap, touch, touch2, key, dump) after the time");
+    if (w.size() < 2) return bad("expected a command (tap, touch, touch2, key, dump, shot) after the time");
     const std::string& cmd = w[1];
     if (cmd == "tap") {
       if (w.size() != 3) return bad("expected: T tap NAME");
@@ -191,8 +193,12 @@ bool ParseScript(const std::string& text, std::vector<Command>& out, std::string
     } else if (cmd == "dump") {
       if (w.size() != 2) return bad("expected: T dump");
       c.kind = Command::Dump;
+    } else if (cmd == "shot") {
+      if (w.size() != 3) return bad("expected: T shot FILE.png");
+      c.kind = Command::Shot;
+      c.name = w[2];
     } else {
-      return bad("unknown command \"" + cmd + "\" (expected tap, touch, touch2, key or dump)");
+      return bad("unknown command \"" + cmd + "\" (expected tap, touch, touch2, key, dump or shot)");
     }
     out.push_back(c);
   }
@@ -222,23 +228,99 @@ std::vector<std::string> Dump(eng::World& world) {
   return out;
 }
 
-int RunHeadless(const Options& opt, const std::filesystem::path& data) {
-  std::vector<Command> script;
-  if (!opt.script.empty()) {
-    std::ifstream in(opt.script, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "zibrondo: cannot read script %s\n", opt.script.c_str());
-      return 2;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string error;
-    if (!ParseScript(ss.str(), script, error)) {
-      std::fprintf(stderr, "zibrondo: script %s %s\n", opt.script.c_str(), error.c_str());
-      return 2;
-    }
-    std::stable_sort(script.begin(), script.end(), [](const Command& a, const Command& b) { return a.at < b.at; });
+bool ScriptPlayer::Load(const std::filesystem::path& file) {
+  file_ = file;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "zibrondo: cannot read script %s\n", file.c_str());
+    return false;
   }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string error;
+  if (!ParseScript(ss.str(), script_, error)) {
+    std::fprintf(stderr, "zibrondo: script %s %s\n", file.c_str(), error.c_str());
+    return false;
+  }
+  std::stable_sort(script_.begin(), script_.end(), [](const Command& a, const Command& b) { return a.at < b.at; });
+  return true;
+}
+
+namespace {
+const std::int64_t kFrameUs = std::llround(ScriptPlayer::kFrame * 1e6);
+std::int64_t Micros(double seconds) { return std::llround(seconds * 1e6); }
+}  // namespace
+
+std::int64_t ScriptPlayer::LastFrame() const {
+  if (script_.empty()) return 0;
+  return (Micros(script_.back().at) + kFrameUs - 1) / kFrameUs;
+}
+
+bool ScriptPlayer::BeforeFrame(eng::World& world, std::int64_t i, std::vector<std::filesystem::path>* shots) {
+  auto& input = world.GetInput();
+  auto& cam = world.GetCamera();
+  if (tapUp_) {
+    input.FeedTouchUp(*tapUp_);
+    tapUp_.reset();
+  }
+  const std::int64_t now = i * kFrameUs;
+  while (next_ < script_.size() && Micros(script_[next_].at) <= now) {
+    const Command& c = script_[next_++];
+    switch (c.kind) {
+      case Command::Tap: {
+        eng::Object* o = world.Find(c.name);
+        if (!o || !o->GetButton()) {
+          std::fflush(stdout);
+          std::fprintf(stderr, "zibrondo: script %s line %d: %s \"%s\" to tap at %g s\n", file_.c_str(), c.line,
+                       o ? "no button on" : "no object named", c.name.c_str(), c.at);
+          return false;
+        }
+        eng::Vec2 at = cam.WorldToScreen(o->Position());
+        input.FeedTouchDown(at);
+        tapUp_ = at;
+        break;
+      }
+      case Command::Touch: {
+        eng::Vec2 at = cam.WorldToScreen({c.x, c.y});
+        if (c.phase == eng::TouchPhase::Began) input.FeedTouchDown(at);
+        else if (c.phase == eng::TouchPhase::Moved) input.FeedTouchMove(at);
+        else input.FeedTouchUp(at);
+        break;
+      }
+      case Command::SecondTouch:
+        // Another finger than touch 0: it only counts as down, and the game ignores it.
+        if (c.phase == eng::TouchPhase::Began) input.FeedExtraFinger(true);
+        else if (c.phase == eng::TouchPhase::Ended) input.FeedExtraFinger(false);
+        break;
+      case Command::Space: input.FeedSpace(); break;
+      case Command::Dump:
+        for (auto& l : Dump(world)) std::printf("dump: %s\n", l.c_str());
+        break;
+      case Command::Shot:
+        // Only a window has frames to save.
+        if (shots) shots->push_back(c.name);
+        break;
+    }
+  }
+  return true;
+}
+
+void ScriptPlayer::AfterFrame(eng::World& world) {
+  if (tapUp_) {
+    world.GetInput().FeedTouchUp(*tapUp_);
+    tapUp_.reset();
+  }
+}
+
+void ScriptPlayer::ReportUnplayed() const {
+  for (std::size_t k = next_; k < script_.size(); ++k)
+    std::fprintf(stderr, "zibrondo: script line %d (at %g s) is past the end of the run and was not played\n",
+                 script_[k].line, script_[k].at);
+}
+
+int RunHeadless(const Options& opt, const std::filesystem::path& data) {
+  ScriptPlayer script;
+  if (!opt.script.empty() && !script.Load(opt.script)) return 2;
   auto world = MakeWorld(opt, data, true);
   if (!world->SceneExists(opt.scene)) {
     std::fprintf(stderr, "zibrondo: scene \"%s\" does not exist (no %s)\n", opt.scene.c_str(),
@@ -250,60 +332,15 @@ int RunHeadless(const Options& opt, const std::filesystem::path& data) {
     std::fprintf(stderr, "zibrondo: scene \"%s\" could not be loaded (see the engine line above)\n", opt.scene.c_str());
     return 1;
   }
-  const double frame = 1.0 / 60.0;
-  const std::int64_t frameUs = std::llround(frame * 1e6);
-  const std::int64_t frames = std::llround(opt.seconds / frame);
-  std::size_t next = 0;
-  std::optional<eng::Vec2> tapUp;
-  auto& input = world->GetInput();
-  auto& cam = world->GetCamera();
+  const std::int64_t frames = std::llround(opt.seconds / ScriptPlayer::kFrame);
   for (std::int64_t i = 0; i <= frames; ++i) {
-    std::int64_t now = i * frameUs;
-    while (next < script.size() && std::llround(script[next].at * 1e6) <= now) {
-      const Command& c = script[next++];
-      switch (c.kind) {
-        case Command::Tap: {
-          eng::Object* o = world->Find(c.name);
-          if (!o || !o->GetButton()) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "zibrondo: script %s line %d: %s \"%s\" to tap at %g s\n", opt.script.c_str(), c.line,
-                         o ? "no button on" : "no object named", c.name.c_str(), c.at);
-            return 1;
-          }
-          eng::Vec2 at = cam.WorldToScreen(o->Position());
-          input.FeedTouchDown(at);
-          tapUp = at;
-          break;
-        }
-        case Command::Touch: {
-          eng::Vec2 at = cam.WorldToScreen({c.x, c.y});
-          if (c.phase == eng::TouchPhase::Began) input.FeedTouchDown(at);
-          else if (c.phase == eng::TouchPhase::Moved) input.FeedTouchMove(at);
-          else input.FeedTouchUp(at);
-          break;
-        }
-        case Command::SecondTouch:
-          // Another finger than touch 0: it only counts as down, and the game ignores it.
-          if (c.phase == eng::TouchPhase::Began) input.FeedExtraFinger(true);
-          else if (c.phase == eng::TouchPhase::Ended) input.FeedExtraFinger(false);
-          break;
-        case Command::Space: input.FeedSpace(); break;
-        case Command::Dump:
-          for (auto& l : Dump(*world)) std::printf("dump: %s\n", l.c_str());
-          break;
-      }
-    }
+    if (!script.BeforeFrame(*world, i)) return 1;
     if (i == frames) break;
-    world->Frame(frame);
-    if (tapUp) {
-      input.FeedTouchUp(*tapUp);
-      tapUp.reset();
-    }
+    world->Frame(ScriptPlayer::kFrame);
+    script.AfterFrame(*world);
     if (world->QuitRequested()) break;
   }
-  for (; next < script.size(); ++next)
-    std::fprintf(stderr, "zibrondo: script line %d (at %g s) is past the end of the run and was not played\n",
-                 script[next].line, script[next].at);
+  script.ReportUnplayed();
   std::fflush(stdout);
   return 0;
 }

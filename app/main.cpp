@@ -1,4 +1,5 @@
 // zibrondo: the window by default; --headless runs the same engine without one.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -47,7 +48,23 @@ int Run(int argc, char** argv) {
   eng::sdl::DesktopOptions d;
   d.fullscreen = opt.fullscreen;
   d.assetsDir = data / "assets";
-  return eng::sdl::RunDesktop(*world, d);
+  zb::app::ScriptPlayer script;
+  bool played = true;
+  if (!opt.script.empty()) {
+    if (!script.Load(opt.script)) return 2;
+    // A script runs until --seconds, or until a second after its last command.
+    const std::int64_t last = opt.secondsGiven ? std::llround(opt.seconds / zb::app::ScriptPlayer::kFrame)
+                                               : script.LastFrame() + 60;
+    d.beforeFrame = [&](std::int64_t i, std::vector<std::filesystem::path>& shots) {
+      if (i > last) return false;
+      played = script.BeforeFrame(*world, i, &shots);
+      return played;
+    };
+    d.afterFrame = [&] { script.AfterFrame(*world); };
+  }
+  const int code = eng::sdl::RunDesktop(*world, d);
+  if (!opt.script.empty()) script.ReportUnplayed();
+  return code != 0 ? code : played ? 0 : 1;
 #else
   std::fprintf(stderr,
                "zibrondo: this build has no desktop window (SDL2 was not found when it was built); "

@@ -147,6 +147,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
       bool force = true, running = true, firstFrame = true, input = false;
       double quiet = 0;
       constexpr double kFrame = 1.0 / 60.0;
+      const bool scripted = bool(options.beforeFrame);
       SDL_Event e;
       auto handle = [&](const SDL_Event& ev) {
         if (ev.type == SDL_QUIT) running = false;
@@ -160,7 +161,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
               ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED)
             force = true;
         }
-        if (touches.Handle(ev, pixelW, pixelH)) input = true;
+        if (!scripted && touches.Handle(ev, pixelW, pixelH)) input = true;
       };
 
       // Sleeps until `deadline` (a performance counter value), handling the events that
@@ -177,7 +178,29 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         }
       };
 
-      while (running) {
+      std::int64_t frame = 0;
+      Uint64 lastDrawn = 0;
+      std::vector<fs::path> shots;
+      while (running && scripted) {
+        while (SDL_PollEvent(&e)) handle(e);
+        if (!running) break;
+        shots.clear();
+        if (!options.beforeFrame(frame++, shots)) break;
+        world.Frame(kFrame);
+        if (options.afterFrame) options.afterFrame();
+        audio.Mirror(world);
+        if (world.QuitRequested()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (shots.empty() && double(now - lastDrawn) / frequency < 1.0 / 30.0) continue;
+        lastDrawn = now;
+        drawer.Draw(world, pixelW, pixelH);
+        for (const fs::path& shot : shots)
+          if (!SaveScreen(renderer, pixelW, pixelH, shot))
+            report("cannot save the screenshot to " + shot.string() + ": " + SDL_GetError());
+        SDL_RenderPresent(renderer);
+      }
+
+      while (running && !scripted) {
         while (SDL_PollEvent(&e)) handle(e);
         if (!running) break;
         Uint64 now = SDL_GetPerformanceCounter();

@@ -26,76 +26,15 @@
 #include "engine/sdl/SceneDrawer.h"
 #include "tests/desktop/DesktopTestSupport.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Programma.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-fs::path FindBinary() {
-  if (const char* env = std::getenv("ZB_BINARY"); env && *env) return env;
-  std::error_code ec;
-  fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-  for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path())
-    if (fs::is_regular_file(dir / "zibrondo", ec)) return dir / "zibrondo";
-  return {};
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-bool ProgramOnPath(const char* name) {
-  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
-  std::stringstream ss(path);
-  std::string dir;
-  while (std::getline(ss, dir, ':'))
-    if (access((fs::path(dir) / name).c_str(), X_OK) == 0) return true;
-  return false;
-}
-
-// A private X server on a display number it picks itself.
-class VirtualDisplay {
- public:
-  bool Start() {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      int devnull = open("/dev/null", O_WRONLY);
-      dup2(devnull, 1), dup2(devnull, 2);
-      std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    pollfd p{fds[0], POLLIN, 0};
-    char buf[32] = {};
-    if (poll(&p, 1, 20000) > 0 && read(fds[0], buf, sizeof buf - 1) > 0) display_ = ":" + std::string(buf);
-    close(fds[0]);
-    while (!display_.empty() && (display_.back() == '\n' || display_.back() == ' ')) display_.pop_back();
-    return display_.size() > 1;
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
 long CpuTicks(pid_t pid) {
-  std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat = zbtest::LeggiFile("/proc/" + std::to_string(pid) + "/stat");
   std::stringstream ss(stat.substr(stat.rfind(')') + 2));
   std::string field;
   long utime = 0, stime = 0;
@@ -107,7 +46,7 @@ long CpuTicks(pid_t pid) {
 }
 
 long RssKiB(pid_t pid) {
-  std::stringstream ss(ReadFile("/proc/" + std::to_string(pid) + "/status"));
+  std::stringstream ss(zbtest::LeggiFile("/proc/" + std::to_string(pid) + "/status"));
   std::string line;
   while (std::getline(ss, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
@@ -129,8 +68,8 @@ std::uint32_t PixelAt(SDL_Surface* s, int x, int y) {
 }
 
 TEST(EndToEnd, TheProgramShowsTheMenuTitleCardUnderXvfbAndEndsCleanly) {
-  if (!ProgramOnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-  const fs::path binary = FindBinary();
+  if (!zbtest::SulPercorso("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  const fs::path binary = zbtest::Zibrondo();
   ASSERT_FALSE(binary.empty()) << "no zibrondo binary found; set ZB_BINARY";
   const fs::path shot = binary.parent_path() / "e2e_menu.png";
   char tmpl[] = "/tmp/zb-e2e-XXXXXX";
@@ -139,7 +78,7 @@ TEST(EndToEnd, TheProgramShowsTheMenuTitleCardUnderXvfbAndEndsCleanly) {
   std::error_code ec;
   fs::remove(shot, ec);
 
-  VirtualDisplay display;
+  zbtest::DisplayVirtuale display;
   ASSERT_TRUE(display.Start()) << "Xvfb did not start";
 
   pid_t pid = fork();
@@ -164,8 +103,8 @@ TEST(EndToEnd, TheProgramShowsTheMenuTitleCardUnderXvfbAndEndsCleanly) {
     return !exited;
   };
   // The logo hands over to the menu, which marks the start of play in the settings.
-  bool menu = WaitFor([&] { return !alive() || ReadFile(settings).find("inizio=") != std::string::npos; }, 60s);
-  ASSERT_TRUE(menu && alive()) << "the menu never came; stderr:\n" << ReadFile(tmp / "stderr");
+  bool menu = WaitFor([&] { return !alive() || zbtest::LeggiFile(settings).find("inizio=") != std::string::npos; }, 60s);
+  ASSERT_TRUE(menu && alive()) << "the menu never came; stderr:\n" << zbtest::LeggiFile(tmp / "stderr");
   std::this_thread::sleep_for(1s);  // the menu's first frames
 
   // Figures for the record (not pass/fail: timing depends on the machine).
@@ -173,7 +112,7 @@ TEST(EndToEnd, TheProgramShowsTheMenuTitleCardUnderXvfbAndEndsCleanly) {
   long before = CpuTicks(pid);
   std::this_thread::sleep_for(5s);
   double idle = double(CpuTicks(pid) - before) / double(sysconf(_SC_CLK_TCK)) / 5.0 * 100.0;
-  std::string first = ReadFile(shot.string() + ".first-frame");
+  std::string first = zbtest::LeggiFile(shot.string() + ".first-frame");
   std::printf("[ figures  ] first frame %s ms after start; resident %.1f MiB at the menu; idle %.2f %% of a core\n",
               first.empty() ? "?" : first.substr(0, first.find('\n')).c_str(), double(rss) / 1024.0, idle);
   ::testing::Test::RecordProperty("first_frame_ms", first.substr(0, first.find('\n')));
@@ -181,12 +120,12 @@ TEST(EndToEnd, TheProgramShowsTheMenuTitleCardUnderXvfbAndEndsCleanly) {
   ::testing::Test::RecordProperty("idle_cpu_percent", std::to_string(idle));
 
   ASSERT_EQ(kill(pid, SIGUSR1), 0);
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(shot); }, 10s)) << "no screenshot; stderr:\n" << ReadFile(tmp / "stderr");
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(shot); }, 10s)) << "no screenshot; stderr:\n" << zbtest::LeggiFile(tmp / "stderr");
 
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   ASSERT_TRUE(WaitFor([&] { return !alive(); }, 10s)) << "the program did not end on SIGTERM";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << "exit status " << status << "; stderr:\n" << ReadFile(tmp / "stderr");
+      << "exit status " << status << "; stderr:\n" << zbtest::LeggiFile(tmp / "stderr");
 
   // Not blank: many colours, no single one covering nearly everything.
   SDL_Surface* loaded = IMG_Load(shot.c_str());

@@ -171,7 +171,10 @@ void Harness::Drag(eng::Vec2 from, eng::Vec2 to, int steps) {
   TouchUp(to);
 }
 
-void Harness::SecondFinger(bool down) { world_->GetInput().FeedExtraFinger(down); }
+void Harness::SecondFinger(bool down) {
+  Record(down ? "touch2 0 0 began" : "touch2 0 0 ended");
+  world_->GetInput().FeedExtraFinger(down);
+}
 
 void Harness::PressSpace() {
   Record("key space");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace zbtest {
 
 namespace {
@@ -125,7 +129,9 @@ Strada::Esito Strada::Stazione(int percorso, int stazione, int livello) {
   if (!Pronta(scena)) return Esito::NonPronta;
   // Reward visits show the play button after their star effect.
   if (!g_.Premi(p.play, 10)) return Esito::Fallita;
-  return Gioca(scena, p.mappa);
+  const Esito e = Gioca(scena, p.mappa);
+  if (e == Esito::Giocata) giocate_.push_back(scena);
+  return e;
 }
 
 Strada::Esito Strada::Replay(int percorso, int stazione, int livello) {
@@ -156,6 +162,77 @@ bool Strada::LivelloMemoria(int livello) {
   if (!g_.GiocaPartita() || h_.Scene() != richiamo) return false;
   if (!g_.Premi("livelloCompletatoHome", 5)) return false;
   return h_.WaitForScene("MenuMemory", 1);
+}
+
+}  // namespace zbtest
+
+namespace zbtest {
+
+Strada::Esito Strada::Tutta(int livello) {
+  if (!FinoAlMenu() || !NuovaPartita(livello)) return Esito::Fallita;
+  for (int numero = 1; numero <= 4; ++numero) {
+    if (!Porta(numero)) return Esito::Fallita;
+    for (int k = 1; k <= PercorsoN(numero).stazioni; ++k)
+      if (const Esito e = Stazione(numero, k, livello); e != Esito::Giocata) {
+        if (e == Esito::NonPronta) perche_ = "station " + std::to_string(k) + " of path " + std::to_string(numero) + ": " + perche_;
+        return e;
+      }
+    if (!Pannello()) return Esito::Fallita;
+  }
+  return Esito::Giocata;
+}
+
+bool Strada::Memoria() {
+  if (!FinoAlMenu() || !g_.Premi("memoriaButton") || !h_.WaitForScene("MenuMemory", 1)) return false;
+  for (int livello = 1; livello <= 3; ++livello)
+    if (!LivelloMemoria(livello)) return false;
+  return Home("Menu");
+}
+
+std::vector<std::string> CopioneConFoto(Harness& h, const std::filesystem::path& cartella) {
+  // The frame each input line was fed before, from its time.
+  const double passo = h.FrameTime(1);
+  std::vector<std::pair<std::int64_t, std::string>> righe;
+  for (const std::string& r : h.InputScript())
+    righe.emplace_back(std::llround(std::stod(r.substr(0, r.find(' '))) / passo), r);
+  const auto& visite = h.Visits();
+  const std::int64_t adesso = h.World().GetTime().FrameCount();
+  std::vector<std::pair<std::int64_t, std::string>> foto;
+  for (std::size_t i = 0; i < visite.size(); ++i) {
+    const std::int64_t da = visite[i].frame, a = i + 1 < visite.size() ? visite[i + 1].frame : adesso;
+    if (a == da) continue;  // a scene that hands over within its own load
+    std::int64_t quando = a - 1;
+    for (const auto& [f, r] : righe)
+      if (f >= da && f < a) {
+        quando = std::max(da, f - 1);
+        break;
+      }
+    std::string numero = std::to_string(i + 1);
+    numero.insert(0, numero.size() < 3 ? 3 - numero.size() : 0, '0');
+    foto.emplace_back(quando, "shot " + (cartella / (numero + "_" + visite[i].scene + ".png")).string());
+  }
+  std::vector<std::string> out;
+  std::size_t j = 0;
+  for (const auto& [f, r] : righe) {
+    for (; j < foto.size() && foto[j].first <= f; ++j) {
+      char at[40];
+      std::snprintf(at, sizeof at, "%.6f ", h.FrameTime(foto[j].first));
+      out.push_back(at + foto[j].second);
+    }
+    out.push_back(r);
+  }
+  for (; j < foto.size(); ++j) {
+    char at[40];
+    std::snprintf(at, sizeof at, "%.6f ", h.FrameTime(foto[j].first));
+    out.push_back(at + foto[j].second);
+  }
+  return out;
+}
+
+std::vector<std::string> RigheImpostazioni(Harness& h) {
+  std::vector<std::string> out;
+  for (const auto& [k, v] : h.World().Settings().All()) out.push_back(k + "=" + std::to_string(v));
+  return out;
 }
 
 }  // namespace zbtest

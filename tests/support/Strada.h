@@ -4,6 +4,7 @@
 // one after another, the completion panels, and the memory section's levels. Each leg is
 // one call, so that a test can look at the screen and the saved keys between legs; the
 // games on the way are played by a Giocatore.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,29 @@ class Strada {
   /// panel, then Home to the title scene.
   bool LivelloMemoria(int livello);
 
+  /// The whole road in one go, from "Logo" to the hub after the final panel: Giocata, or
+  /// where and why it stopped (`Perche()`).
+  Esito Tutta(int livello);
+  /// The memory section from "Logo": the main menu's door, the three levels, back to the
+  /// main menu.
+  bool Memoria();
+  /// The stations played so far, in order.
+  const std::vector<std::string>& Giocate() const { return giocate_; }
+
  private:
   Esito Gioca(const std::string& scena, const std::string& mappa);
   bool Pronta(const std::string& scena);
   Harness& h_;
   Giocatore& g_;
   std::string perche_;
+  std::vector<std::string> giocate_;
 };
+
+/// The input of the harness's run so far as a --script for the program, with a `shot`
+/// line for each scene visit that lasted a moment: just before the child's first move in
+/// it, or at its last frame. The pictures go to `cartella`, numbered in road order.
+std::vector<std::string> CopioneConFoto(Harness& h, const std::filesystem::path& cartella);
+/// The settings as the program's settings file holds them: "key=value" lines by key.
+std::vector<std::string> RigheImpostazioni(Harness& h);
 
 }  // namespace zbtest
