@@ -3,10 +3,27 @@
 // and the serial of the world that made it, so a stale handle never comes back to life
 // when storage is reused, not even across two worlds in one test process.
 #include <cstdint>
-#include <source_location>
 #include <string_view>
+#include <version>
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+#endif
 
 namespace eng {
+
+#if defined(__cpp_lib_source_location)
+/// Where a call was made: the function, file and line.
+using CallSite = std::source_location;
+#else
+/// Clang before 15 cannot make std::source_location on GCC's library (the fuzz build uses
+/// it): there a call through a dead handle is reported without its place.
+struct CallSite {
+  static constexpr CallSite current() { return {}; }
+  constexpr const char* function_name() const { return "a function"; }
+  constexpr const char* file_name() const { return "?"; }
+  constexpr std::uint_least32_t line() const { return 0; }
+};
+#endif
 
 /// Identity of one object in one world.
 struct ObjectId {
@@ -25,7 +42,7 @@ void ReportDeadHandle(const char* what);
 /// object (while its world still knows it) and the call.
 void ReportDeadCall(ObjectId id, std::string_view call);
 /// The same, the call being the function and line at `where`.
-void ReportDeadCall(ObjectId id, std::source_location where);
+void ReportDeadCall(ObjectId id, CallSite where);
 
 /// A weak reference to an object, a component or a script. Tests as none once the
 /// object that owns the target is destroyed. Compare by identity with ==.
@@ -45,7 +62,7 @@ class Ref {
 
   /// The target, or nullptr when there is none or it is gone (then reported). Always
   /// check before use.
-  T* get(std::source_location where = std::source_location::current()) const {
+  T* get(CallSite where = CallSite::current()) const {
     if (!ptr_) return nullptr;
     if (IsAlive(id_)) return ptr_;
     ReportDeadCall(id_, where);

@@ -59,7 +59,7 @@ void ReportDeadCall(ObjectId id, std::string_view call) {
   World::Diagnose("call through a dead handle ignored: " + std::string(call) + " reached for " + target);
 }
 
-void ReportDeadCall(ObjectId id, std::source_location where) {
+void ReportDeadCall(ObjectId id, CallSite where) {
   // "void zb::Mate011::Esatto()" -> "zb::Mate011::Esatto"; the file relative to the tree.
   std::string_view fn = where.function_name();
   fn = fn.substr(0, fn.find('('));

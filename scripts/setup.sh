@@ -2,6 +2,8 @@
 # Sets up a Debian 12 machine for ZIBRONDO and builds it.
 #   scripts/setup.sh play   install, configure, build, start the game
 #   scripts/setup.sh test   install, configure, build, run every test
+#   scripts/setup.sh sanitize   the same suite under ASan and UBSan, in build-sanitize/
+#   scripts/setup.sh fuzz [S]   each fuzz target for S seconds (default 60), in build-fuzz/
 # Run as root or as a user who may use sudo (only the package install needs it).
 # For CI: ZB_WERROR=ON makes warnings errors; ZB_BUILD_TYPES="RelWithDebInfo Release"
 # builds and tests each type (RelWithDebInfo in build/, any other in build-<type>/).
@@ -17,6 +19,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-droid-fallback
   googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth
 )
 
@@ -65,11 +68,46 @@ case "${1:-}" in
       ctest --test-dir "$(build_dir "$type")" -j8 --output-on-failure
     done
     ;;
+  sanitize)
+    # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/.
+    install_packages
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZB_SANITIZE=ON -DZB_BENCH=OFF \
+      -DZB_WERROR="$WERROR"
+    cmake --build build-sanitize -j8
+    echo "==== tests of the sanitizer build"
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-sanitize -j8 --output-on-failure
+    ;;
+  fuzz)
+    # Each libFuzzer target for ${2:-60} seconds, side by side, seeded from the real files;
+    # crashes are kept in build-fuzz/artifacts-<target>/.
+    install_packages
+    secs=${2:-60}
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZB_FUZZ=ON \
+      -DZB_DESKTOP=OFF -DZB_BENCH=OFF
+    cmake --build build-fuzz -j8 --target fuzz_scene fuzz_settings fuzz_script
+    declare -A seeds=([scene]=scenes [settings]=tests/fuzz/corpus/settings [script]=tests/fuzz/corpus/script)
+    pids=()
+    for t in scene settings script; do
+      mkdir -p "build-fuzz/corpus-$t" "build-fuzz/artifacts-$t"
+      ./build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/artifacts-$t/" "build-fuzz/corpus-$t" "${seeds[$t]}" >"build-fuzz/fuzz-$t.log" 2>&1 &
+      pids+=($!)
+    done
+    fuzzed=0
+    for i in 0 1 2; do
+      t=$(echo scene settings script | cut -d' ' -f$((i + 1)))
+      if wait "${pids[$i]}"; then result=ok; else result=FAILED; fuzzed=1; tail -40 "build-fuzz/fuzz-$t.log"; fi
+      runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/fuzz-$t.log" | grep -o '[0-9]*$' || true)
+      echo "==== fuzz_$t: ${runs:-?} executions in $secs s: $result"
+    done
+    exit $fuzzed
+    ;;
   install)
     install_packages
     ;;
   *)
-    echo "usage: scripts/setup.sh play|test|install" >&2
+    echo "usage: scripts/setup.sh play|test|sanitize|fuzz [SECONDS]|install" >&2
     exit 2
     ;;
 esac
