@@ -47,8 +47,8 @@ std::string N(const char* stem, int k) { return stem + std::to_string(k); }
 
 }  // namespace
 
-std::string Vede(Harness& h, const std::string& name) {
-  const eng::Object* o = h.Find(name);
+namespace {
+std::string VedeSu(const eng::Object* o) {
   if (!o || !o->ActiveInHierarchy()) return "";
   eng::Picture figura;
   if (auto* s = o->GetSprite(); s && s->enabled && s->visible) figura = s->picture;
@@ -58,12 +58,16 @@ std::string Vede(Harness& h, const std::string& name) {
   return e && !e->label.empty() ? e->label : figura;
 }
 
-int Numero(Harness& h, const std::string& name) {
-  const std::string s = Vede(h, name);
+int NumeroDi(const std::string& s) {
   if (s.empty() || s.size() > 4 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return -1;
   return std::stoi(s);
 }
+}  // namespace
+
+std::string Vede(Harness& h, const std::string& name) { return VedeSu(h.Find(name)); }
+
+int Numero(Harness& h, const std::string& name) { return NumeroDi(Vede(h, name)); }
 
 bool Premibile(Harness& h, const std::string& name) {
   const eng::Object* o = h.Find(name);
@@ -567,6 +571,127 @@ class Cruciverba : public Strategia {
   }
 };
 
+// The shooting games: read the target and the falling carriers' operations, slide the
+// ship (or the cannon) to meet a true carrier with nothing in the way, press fire, and
+// watch the shot to see what it took away.
+class Tiro : public Strategia {
+  struct Portatore {
+    eng::ObjectId id;
+    eng::Vec2 dove, velocita;
+    bool vero, colpibile;
+  };
+  bool cannone_ = false;
+  std::string tiratore_, proiettile_;
+
+  std::vector<Portatore> Cielo(Harness& h) {
+    std::vector<Portatore> out;
+    const int bersaglio = Numero(h, "numero");
+    if (bersaglio < 0) return out;
+    for (eng::Object* o : h.World().Objects()) {
+      if (o->Parent() || o->Tag() != "Disco" || !o->ActiveInHierarchy() || o->IsDestroying()) continue;
+      if (o->Position().y > 4.5f) continue;  // not in the sky yet
+      const eng::Object *pa = o->FindChild("primo"), *pb = o->FindChild("secondo"), *ps = o->FindChild("segno");
+      const int a = NumeroDi(VedeSu(pa)), b = NumeroDi(VedeSu(pb));
+      const std::string segno = VedeSu(ps);
+      if (a < 0 || b < 0) continue;
+      const int r = segno == kPiu ? a + b : segno == kMeno ? a - b : segno == kPer ? a * b : -1;
+      bool colpibile = false;  // it has not met the shooter yet
+      for (const eng::Object* c : o->Children())
+        if (c->GetCollider()) colpibile = colpibile || c->GetCollider()->enabled;
+      const eng::Vec2 v = o->GetBody() ? o->GetBody()->Velocity() : eng::Vec2{};
+      out.push_back({o->Id(), o->Position(), v, r == bersaglio, colpibile});
+    }
+    return out;
+  }
+
+  // Where the shooter must stand for its shot to meet the carrier: under it and ahead of
+  // its drift for the ship; for the cannon, where the barrel points a little above it.
+  float Mira(Harness& h, const Portatore& p) {
+    if (!cannone_) {
+      const float naso = h.Get("puntoSparo").Position().y;
+      return p.dove.x + p.velocita.x * (p.dove.y - naso) / 8.0f;
+    }
+    const float y0 = h.Get("Cannone").Position().y, perno = h.Get("cannone").Position().y;
+    const eng::Vec2 b{p.dove.x, p.dove.y + 0.8f};
+    return -y0 * b.x / (b.y - perno - y0);
+  }
+
+  // Another carrier lower down that the shot would meet first: for the ship, one that will
+  // be over the missile's line when the missile climbs past it; for the cannon's curve,
+  // one near the balloon's column.
+  bool Coperto(Harness& h, const std::vector<Portatore>& cielo, const Portatore& p, float x) {
+    const float naso = h.Get(cannone_ ? "puntoDiSparo" : "puntoSparo").Position().y;
+    for (const auto& q : cielo) {
+      // Only what is still above the muzzle can be met on the way up.
+      if (q.id == p.id || !q.colpibile || q.dove.y >= p.dove.y || q.dove.y + 0.6f < naso) continue;
+      if (cannone_ ? std::fabs(q.dove.x - p.dove.x) < 2.6f
+                   : std::fabs(q.dove.x + q.velocita.x * (q.dove.y - naso) / 8.0f - x) < 1.6f)
+        return true;
+    }
+    return false;
+  }
+
+  // A finger on the shooter's middle slides it, in small steps so that it stays on it, to x.
+  void Sposta(Harness& h, float x) {
+    const eng::Vec2 p = h.Get(tiratore_).Position();
+    float tx = p.x;
+    h.TouchDown(p);
+    while (std::fabs(tx - x) > 1e-4f) {
+      tx += std::clamp(x - tx, -0.25f, 0.25f);
+      h.TouchMove({tx, p.y});
+    }
+    h.TouchUp({tx, p.y});
+  }
+
+  int Proiettili(Harness& h, eng::Vec2* ultimo) {
+    int n = 0;
+    for (eng::Object* o : h.World().Objects())
+      if (o->Name() == proiettile_ && !o->IsDestroying()) {
+        ++n;
+        if (ultimo) *ultimo = o->Position();
+      }
+    return n;
+  }
+
+ public:
+  bool Guarda(Giocatore& g) override {
+    Harness& h = g.H();
+    if (tiratore_.empty()) {
+      cannone_ = h.Find("Cannone") != nullptr;
+      tiratore_ = cannone_ ? "Cannone" : "astronave";
+      proiettile_ = cannone_ ? "Palla" : "Missile";
+    }
+    if (!Mostrato(h, "numero") || !Premibile(h, "spara") || Proiettili(h, nullptr) > 0) return false;
+    const float sinistra = cannone_ ? -8.4f : -5.6f, destra = cannone_ ? 8.4f : 8.0f;  // within reach
+    const std::vector<Portatore> cielo = Cielo(h);
+    const bool sbaglia = g.DeveSbagliare();
+    for (const Portatore& p : cielo) {
+      if (!p.colpibile || p.vero == sbaglia || p.dove.y > 4.0f || p.dove.y < (cannone_ ? -0.5f : -1.5f)) continue;
+      const float x = Mira(h, p);
+      if (x < sinistra || x > destra || Coperto(h, cielo, p, x)) continue;
+      Sposta(h, x);
+      h.Tap("spara");
+      // Follow the shot: the carrier that goes with it is the one it hit.
+      std::vector<Portatore> prima;
+      eng::Vec2 ultimo = h.Get(tiratore_).Position();
+      for (int i = 0; i < 240; ++i) {
+        prima = Cielo(h);
+        if (Proiettili(h, &ultimo) == 0) break;
+        h.Step();
+        if (Proiettili(h, nullptr) > 0) continue;
+        const Portatore* preso = nullptr;
+        for (const Portatore& q : prima)
+          if (!h.World().Resolve(q.id) && (!preso || (q.dove - ultimo).Length() < (preso->dove - ultimo).Length()))
+            preso = &q;
+                if (preso && (preso->dove - ultimo).Length() < 2.5f && !preso->vero) g.HaSbagliato(sbaglia);
+        break;
+      }
+      return true;
+    }
+    return false;
+  }
+};
+
 // "Mate3.0": put as many bees into the hive as the subtrahend, then tap the difference.
 class Api : public Strategia {
  public:
@@ -740,6 +865,9 @@ const std::map<std::string, Fabbrica>& Strategie() {
       {"Mate3.2.0", Di<Cruciverba>()},
       {"Mate2.4", Di<TermineMancante>(std::string("Vaso"), true)},
       {"Mate3.4", Di<TermineMancante>(std::string("Diamante"), false)},
+      {"Mate4.0", Di<Tiro>()},
+      {"Mate4.1", Di<Tiro>()},
+      {"Mate4.2", Di<Tiro>()},
       {"Memory1.0", Di<Coppie>()},
       {"Memory2.0", Di<Coppie>()},
       {"Memory3.0", Di<Coppie>()},
