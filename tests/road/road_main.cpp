@@ -94,9 +94,14 @@ int main(int argc, char** argv) {
     for (std::size_t w = visite[i].writes; w < fine; ++w) chiavi += (chiavi.empty() ? "" : " ") + h.Writes()[w];
     std::printf("%10.2f  %-14s  %s\n", h.FrameTime(visite[i].frame), visite[i].scene.c_str(), chiavi.c_str());
   }
-  std::printf("\nstations played: %zu", strada.Giocate().size());
-  for (const auto& s : strada.Giocate()) std::printf(" %s", s.c_str());
-  std::printf("\nmistakes made: %d\n", bambino.Sbagli());
+  if (memoria) {
+    std::printf("\nlevels played: %d\n", esito == zbtest::Strada::Esito::Giocata ? 3 : 0);
+    std::printf("pairs that differed and rounds lost: %d\n", bambino.Sbagli());
+  } else {
+    std::printf("\nstations played: %zu", strada.Giocate().size());
+    for (const auto& s : strada.Giocate()) std::printf(" %s", s.c_str());
+    std::printf("\nmistakes made: %d\n", bambino.Sbagli());
+  }
   std::printf("simulated time: %.1f s; wall time: %.2f s\n", h.FrameTime(h.World().GetTime().FrameCount()), muro);
   for (const auto& line : h.EngineLog()) std::printf("engine: %s\n", line.c_str());
 
