@@ -45,9 +45,6 @@ bool DiceFalso(const std::string& figura) {
 
 std::string N(const char* stem, int k) { return stem + std::to_string(k); }
 
-}  // namespace
-
-namespace {
 std::string VedeSu(const eng::Object* o) {
   if (!o || !o->ActiveInHierarchy()) return "";
   eng::Picture figura;
@@ -63,6 +60,7 @@ int NumeroDi(const std::string& s) {
     return -1;
   return std::stoi(s);
 }
+
 }  // namespace
 
 std::string Vede(Harness& h, const std::string& name) { return VedeSu(h.Find(name)); }
@@ -93,8 +91,8 @@ namespace {
 using Mossa = std::function<void()>;
 
 /// The child's choice among what the screen allows now: a due mistake first, when one
-/// can be made, else the right move, else nothing yet. True when it moved; `giusta`, when
-/// given, tells whether that was the right move.
+/// can be made, else the right move, else nothing yet. True when it moved; `eraGiusta`,
+/// when given, tells whether that was the right move.
 bool Scegli(Giocatore& g, const Mossa& giusta, const std::vector<Mossa>& sbagliate, bool* eraGiusta = nullptr) {
   const bool sbaglia = g.DeveSbagliare() && !sbagliate.empty();
   if (eraGiusta) *eraGiusta = !sbaglia;
