@@ -86,6 +86,29 @@ FontSet::~FontSet() {
   if (ttfInit_) TTF_Quit();
 }
 
+namespace {
+// Rows one glyph inks, drawn as the game draws it (bold or emboldened); 0 when the face
+// lacks it.
+int GlyphHeight(TTF_Font* font, char32_t c, bool embolden) {
+  if (!TTF_GlyphIsProvided32(font, Uint32(c))) return 0;
+  TTF_SetFontStyle(font, embolden ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, Uint32(c), SDL_Color{255, 255, 255, 255});
+  TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+  SDL_Surface* argb = glyph ? SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  int top = -1, bottom = -1;
+  for (int y = 0; argb && y < argb->h; ++y)
+    for (int x = 0; x < argb->w; ++x)
+      if ((static_cast<const Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x] >> 24) > 127) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(glyph);
+  return top < 0 ? 0 : bottom - top + 1;
+}
+}  // namespace
+
 std::string FontSet::Load(const fs::path& fontsJson) {
   std::ifstream in(fontsJson);
   if (!in) return fontsJson.string() + ": font list not found";
@@ -126,6 +149,17 @@ std::string FontSet::Load(const fs::path& fontsJson) {
       continue;
     }
     f.heightPerPoint = std::max(0.5, TTF_FontHeight(f.probe) / 64.0);
+    f.pointsPerPixel = 1 / f.heightPerPoint;
+    const char* style = TTF_FontFaceStyleName(f.probe);
+    f.embolden = !style || std::string(style).find("Bold") == std::string::npos;
+    // Sized by the first face's capitals: an ideograph fills its em, a capital H about
+    // three quarters of it, so at one point size the two would not match.
+    const std::u32string by = DecodeUtf8(entry.value("sizedBy", std::string()));
+    if (!faces_.empty() && by.size() == 1) {
+      const Face& first = faces_.front();
+      const int own = GlyphHeight(f.probe, by[0], f.embolden), capital = GlyphHeight(first.probe, U'H', first.embolden);
+      if (own > 0 && capital > 0) f.pointsPerPixel = faces_.front().pointsPerPixel * double(capital) / double(own);
+    }
     faces_.push_back(std::move(f));
   }
   if (!errors.empty()) errors.pop_back();
@@ -158,7 +192,7 @@ bool FontSet::AllGlyphsProvided(const std::string& utf8, std::string* missing) {
 }
 
 TTF_Font* FontSet::Sized(Face& f, int pixelHeight) {
-  int pt = std::max(1, int(std::lround(pixelHeight / f.heightPerPoint)));
+  int pt = std::max(1, int(std::lround(pixelHeight * f.pointsPerPixel)));
   auto it = f.sized.find(pt);
   if (it != f.sized.end()) return it->second;
   if (f.sized.size() >= 12) {  // sizes come and go with the window; keep a few
@@ -166,6 +200,7 @@ TTF_Font* FontSet::Sized(Face& f, int pixelHeight) {
     f.sized.clear();
   }
   TTF_Font* font = TTF_OpenFont(f.file.c_str(), pt);
+  if (font && f.embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   if (font) f.sized[pt] = font;
   return font;
 }

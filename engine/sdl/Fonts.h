@@ -1,6 +1,8 @@
 #pragma once
 // The game's fonts (assets/fonts.json): a Latin/Cyrillic face first, a CJK face after it,
 // chosen per character. Found by path at run time; a missing face names its Debian package.
+// Every face draws bold (one that is not is emboldened), and a face may be sized so that
+// one of its glyphs ("sizedBy") stands as tall as the first face's capitals.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -39,6 +41,8 @@ class FontSet {
     std::filesystem::path file;
     TTF_Font* probe = nullptr;  ///< opened once for glyph checks and size ratio
     double heightPerPoint = 1.17;
+    double pointsPerPixel = 1 / 1.17;  ///< point size per pixel of line height
+    bool embolden = false;             ///< a regular face, drawn bold
     std::map<int, TTF_Font*> sized;
   };
   Face* FaceFor(char32_t c);

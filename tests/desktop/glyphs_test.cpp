@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -145,6 +146,59 @@ TEST(Glyphs, AMissingFontNamesTheDebianPackageToInstall) {
   EXPECT_TRUE(fonts.Ready());  // the Latin face still works
   EXPECT_FALSE(fonts.AllGlyphsProvided("数", nullptr));
   fs::remove_all(dir);
+}
+
+// How a rendered line inks: its height and how much of its box it fills (its weight).
+struct Ink {
+  int height = 0;
+  double density = 0;
+};
+
+Ink InkOf(SDL_Surface* s) {
+  Ink ink;
+  if (!s) return ink;
+  SDL_Surface* a = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  int top = -1, bottom = -1, left = a->w, right = -1;
+  long inked = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      if ((static_cast<const Uint32*>(a->pixels)[y * (a->pitch / 4) + x] >> 24) > 127) {
+        ++inked;
+        if (top < 0) top = y;
+        bottom = y, left = std::min(left, x), right = std::max(right, x);
+      }
+  SDL_FreeSurface(a);
+  if (top < 0) return ink;
+  ink.height = bottom - top + 1;
+  ink.density = double(inked) / double(ink.height * (right - left + 1));
+  return ink;
+}
+
+Ink Rendered(const std::string& text, int px) {
+  SDL_Surface* s = eng::sdl::DefaultFonts().RenderLine(text, px);
+  Ink ink = InkOf(s);
+  SDL_FreeSurface(s);
+  return ink;
+}
+
+TEST(Glyphs, ChineseAndJapaneseStandAsTallAndAsBoldAsTheLatinCapitalsBesideThem) {
+  zbtest::StartHeadlessSdl();
+  struct Case {
+    const char* text;
+    bool weighed;  // kana are open shapes: as tall, but never as dense as capitals
+  } cases[] = {{"恭喜", true}, {"新游戏", true}, {"数字", true}, {"あたらしい", false}};
+  for (int px : {24, 40, 64}) {
+    const Ink latin = Rendered("EHT", px);
+    ASSERT_GT(latin.height, px / 2) << px;
+    for (const Case& c : cases) {
+      const Ink cjk = Rendered(c.text, px);
+      EXPECT_NEAR(cjk.height, latin.height, 0.1 * latin.height) << c.text << " at " << px << " px";
+      // Small sizes fill in either way; from 40 px a regular face shows thin beside bold.
+      if (c.weighed && px >= 40) {
+        EXPECT_GE(cjk.density, 0.9 * latin.density) << c.text << " at " << px << " px";
+      }
+    }
+  }
 }
 
 }  // namespace
