@@ -10,14 +10,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Build tools, the engine's libraries, the desktop shell's SDL2 libraries and fonts, the
-# test and benchmark frameworks, a virtual display for the window tests, and Python for
+# Build tools, the engine's libraries, the desktop shell's SDL2 libraries, fonts, and the
+# instrument synthesiser with its General MIDI soundfont, the test and benchmark frameworks, a virtual display for the window tests, and Python for
 # the scene formatter (scripts/format-scenes) and its layout check.
 PACKAGES=(
   g++ cmake ninja-build pkg-config python3
   libbox2d-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-droid-fallback
+  libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth

@@ -12,7 +12,8 @@
 
 namespace eng::sdl {
 
-AudioOut::AudioOut(const std::filesystem::path& soundsDir, std::function<void(const std::string&)> report)
+AudioOut::AudioOut(const std::filesystem::path& soundsDir, std::function<void(const std::string&)> report,
+                   const std::filesystem::path& soundfontList)
     : report_(std::move(report)) {
   if (auto err = LoadSoundDefinitions(soundsDir, &defs_); !err.empty() && report_) report_(err);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -32,47 +33,48 @@ AudioOut::AudioOut(const std::filesystem::path& soundsDir, std::function<void(co
     return;
   }
   open_ = true;
-  Mix_QuerySpec(&rate_, &format_, &channels_);
+  DeviceFormat device;
+  Mix_QuerySpec(&device.rate, &device.format, &device.channels);
   Mix_AllocateChannels(16);
   channelUsed_.assign(16, false);
+  std::filesystem::path soundfont;
+  if (!soundfontList.empty()) {
+    SoundFontList list;
+    if (auto err = LoadSoundFontList(soundfontList, &list); !err.empty()) {
+      if (report_) report_(err + "; playing the built-in synthesised sounds");
+    } else if (soundfont = FindSoundFont(list); soundfont.empty() && report_) {
+      std::string looked;
+      for (auto& f : list.files) looked += " " + f.string();
+      report_("no General MIDI soundfont found (looked for" + looked + "); install the Debian package " +
+              list.package + " for real instruments; playing the built-in synthesised sounds");
+    }
+  }
+  bank_ = std::make_unique<ClipBank>(defs_, device, soundfont, report_);
 }
 
 AudioOut::~AudioOut() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [n, c] : chunks_) Mix_FreeChunk(c);
+  bank_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* AudioOut::Chunk(const std::string& clip) {
-  if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-  auto def = defs_.find(clip);
-  if (def == defs_.end()) {
-    if (report_ && !reported_[clip]) report_("sound \"" + clip + "\" has no definition; it stays silent");
-    reported_[clip] = true;
-    return nullptr;
+void AudioOut::Start(Voice& v, const AudioSource& a) {
+  bool pending = false;
+  Mix_Chunk* c = bank_->Get(a.Clip(), &pending);
+  if (c || !v.waiting) changed_ = true;  // waiting on, frame after frame, changes nothing
+  v.waiting = pending;
+  if (c) {
+    Mix_PlayChannel(v.channel, c, a.loop ? -1 : 0);
+  } else {
+    Mix_HaltChannel(v.channel);  // what played before is over either way
   }
-  std::vector<float> mono = Synthesise(def->second, rate_);
-  std::vector<std::uint8_t> bytes(mono.size() * std::size_t(channels_) * 2);
-  auto* s16 = reinterpret_cast<Sint16*>(bytes.data());
-  for (std::size_t i = 0; i < mono.size(); ++i)
-    for (int c = 0; c < channels_; ++c)
-      s16[i * std::size_t(channels_) + std::size_t(c)] = Sint16(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32000));
-  if (format_ != AUDIO_S16SYS) {
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(channels_), rate_, format_, Uint8(channels_), rate_) > 0) {
-      cvt.len = int(bytes.size());
-      bytes.resize(bytes.size() * std::size_t(cvt.len_mult));
-      cvt.buf = bytes.data();
-      SDL_ConvertAudio(&cvt);
-      bytes.resize(std::size_t(cvt.len_cvt));
-    }
+  if (!c && !pending && report_ && !reported_[a.Clip()]) {
+    report_("sound \"" + a.Clip() + "\" has no definition; it stays silent");
+    reported_[a.Clip()] = true;
   }
-  auto& buf = buffers_[clip] = std::move(bytes);
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(buf.data(), Uint32(buf.size()));
-  chunks_[clip] = chunk;
-  return chunk;
+  v.playing = true, v.paused = false, v.loop = a.loop;
 }
 
 int AudioOut::Channel(const AudioSource& source) const {
@@ -117,10 +119,8 @@ void AudioOut::Mirror(World& world) {
     if (audible) {
       if (v.channel < 0) v.channel = FreeChannel();
       bool restart = (!v.playing && !v.paused) || a->PlayCount() != v.plays || a->Clip() != v.clip;
-      if (restart || (a->loop && !v.paused && !Mix_Playing(v.channel))) {
-        if (Mix_Chunk* c = Chunk(a->Clip())) Mix_PlayChannel(v.channel, c, a->loop ? -1 : 0);
-        v.playing = true, v.paused = false, v.loop = a->loop;
-        changed_ = true;
+      if (restart || v.waiting || (a->loop && !v.paused && !Mix_Playing(v.channel))) {
+        Start(v, *a);
       } else if (v.paused) {
         Mix_Resume(v.channel);
         v.paused = false;
@@ -137,7 +137,7 @@ void AudioOut::Mirror(World& world) {
       changed_ = true;
     } else if (!a->IsPaused() && (v.playing || v.paused)) {
       Mix_HaltChannel(v.channel);
-      v.playing = v.paused = false;
+      v.playing = v.paused = v.waiting = false;
       changed_ = true;
     }
     v.plays = a->PlayCount();

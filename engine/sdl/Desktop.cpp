@@ -126,7 +126,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
       code = 1;
     } else {
       if (!fontErr.empty()) report(fontErr);
-      AudioOut audio(options.assetsDir / "sounds", report);
+      AudioOut audio(options.assetsDir / "sounds", report, options.assetsDir / "soundfont.json");
       SceneDrawer drawer(renderer, pictures, fonts);
       drawer.Cache().report = report;
       TouchMapper touches(world.GetInput());

@@ -47,7 +47,23 @@ std::string ParseSoundDefinition(const std::string& name, const json& j, SoundDe
     d.sweepTo = s[1].get<double>();
   }
   if (d.sweep && !d.notes.empty()) return "give either \"notes\" or \"sweep\", not both";
-  if (d.wave != Wave::Noise && !d.sweep && d.notes.empty()) return "a tone needs \"notes\" or \"sweep\"";
+  if (j.contains("score")) {
+    if (auto e = ParseScore(j["score"], &d.score); !e.empty()) return e;
+    d.hasScore = true;
+    if (std::abs(d.score.length - d.length) > 1e-6)
+      return "\"length\" is " + std::to_string(d.length) + " but the score lasts " + std::to_string(d.score.length) +
+             " s";
+  }
+  if (j.contains("instrument")) {
+    if (!j["instrument"].is_string()) return "\"instrument\" must be an instrument's name";
+    d.instrument = j["instrument"].get<std::string>();
+    d.program = GeneralMidiProgram(d.instrument);
+    if (d.program < 0 || d.instrument == "drums") return "unknown instrument \"" + d.instrument + "\"";
+    if (d.notes.empty()) return "an \"instrument\" plays \"notes\"; give them";
+    if (d.hasScore) return "give either \"instrument\" or \"score\", not both";
+  }
+  if (d.wave != Wave::Noise && !d.sweep && d.notes.empty() && !d.hasScore)
+    return "a tone needs \"notes\", \"sweep\" or \"score\"";
   auto number = [&](const char* key, double lo, double hi, double* v) -> std::string {
     if (!j.contains(key)) return "";
     if (!j[key].is_number() || j[key].get<double>() < lo || j[key].get<double>() > hi)
@@ -142,7 +158,60 @@ double Envelope(std::int64_t i, std::int64_t n, int rate, double attack, double 
   return std::clamp(e, 0.0, 1.0);
 }
 
+// The score's notes as tones of each part's wave, drums as short ticks of noise, the
+// whole scaled so that its loudest moment reaches the clip's volume.
+void SynthesiseScore(const SoundDefinition& def, int rate, std::vector<float>& out) {
+  const auto total = std::int64_t(out.size());
+  std::uint32_t seed = 0x2545f491u;
+  for (const ScorePart& part : def.score.parts)
+    for (const ScoreNote& note : part.notes) {
+      const std::int64_t begin = std::llround(note.start * rate);
+      const std::int64_t n = std::min(total - begin, std::int64_t(std::llround(note.length * rate)));
+      const double gain = part.volume * note.velocity / 127.0;
+      const double hz = FrequencyOfKey(note.key);
+      if (part.drums) {
+        const std::int64_t tick = std::min<std::int64_t>(n, rate / 25);
+        for (std::int64_t i = 0; i < tick; ++i) {
+          seed = seed * 1664525u + 1013904223u;
+          double white = double(seed >> 8) / double(1u << 24) * 2 - 1;
+          out[std::size_t(begin + i)] += float(0.5 * white * gain * (1 - double(i) / double(tick)));
+        }
+        continue;
+      }
+      double phase = 0;
+      const double step = hz / rate;
+      for (std::int64_t i = 0; i < n; ++i) {
+        out[std::size_t(begin + i)] +=
+            float(Oscillator(part.wave, phase) * gain * Envelope(i, n, rate, def.attack, def.release));
+        phase += step;
+        if (phase >= 1) phase -= 1;
+      }
+    }
+  float peak = 0;
+  for (float v : out) peak = std::max(peak, std::abs(v));
+  if (peak > 0)
+    for (float& v : out) v *= def.volume / peak;
+}
+
 }  // namespace
+
+Score InstrumentScore(const SoundDefinition& def) {
+  if (def.hasScore) return def.score;
+  Score s;
+  s.length = def.length;
+  if (def.program < 0) return s;
+  ScorePart part;
+  part.instrument = def.instrument;
+  part.program = def.program;
+  part.volume = 1;
+  double t = 0;
+  for (auto& [hz, seconds] : def.notes) {
+    if (hz > 0) part.notes.push_back({t, seconds, KeyOfFrequency(hz), 100});
+    t += seconds;
+  }
+  s.parts.push_back(std::move(part));
+  return s;
+}
 
 std::vector<float> Synthesise(const SoundDefinition& def, int rate) {
   const auto total = std::int64_t(std::llround(SynthesisedLength(def) * rate));
@@ -161,6 +230,8 @@ std::vector<float> Synthesise(const SoundDefinition& def, int rate) {
       out[std::size_t(i)] =
           float(2.2 * lp2 * swell * def.volume * Envelope(i, total, rate, def.attack, def.release));
     }
+  } else if (def.notes.empty() && !def.sweep) {
+    SynthesiseScore(def, rate, out);
   } else if (def.notes.empty()) {
     double phase = 0;
     for (std::int64_t i = 0; i < total; ++i) {

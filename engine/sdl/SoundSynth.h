@@ -9,11 +9,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/sdl/SoundScore.h"
+
 namespace eng::sdl {
 
-enum class Wave { Sine, Square, Triangle, Saw, Noise };
-
-/// One clip as the catalogue describes it.
+/// One clip as the catalogue describes it: how the in-house synthesiser makes it and, when
+/// it names instruments, how the instrument synthesiser plays it.
 struct SoundDefinition {
   std::string name;
   double length = 0;  ///< what the engine uses for the clip's end
@@ -23,6 +24,15 @@ struct SoundDefinition {
   double sweepFrom = 0, sweepTo = 0;
   float volume = 0.5f;
   double attack = 0.005, release = 0.02;  ///< per note, or over the whole clip
+  /// "instrument": the General MIDI program that plays `notes`, or -1.
+  int program = -1;
+  std::string instrument;
+  /// "score": the clip written for instruments (then `notes` and `sweep` are optional:
+  /// without them the in-house synthesiser plays the score).
+  bool hasScore = false;
+  Score score;
+  /// The instrument synthesiser has something to play.
+  bool OnInstruments() const { return hasScore || program >= 0; }
 };
 
 /// Reads one definition; "" or what is wrong with it.
@@ -34,6 +44,10 @@ std::string LoadSoundDefinitions(const std::filesystem::path& dir, std::map<std:
 
 /// Seconds the synthesiser produces: the notes' sum, else the given length.
 double SynthesisedLength(const SoundDefinition& def);
+
+/// The score an instrument synthesiser plays for `def`: its own score, or its notes on its
+/// instrument. Empty parts when it names no instrument.
+Score InstrumentScore(const SoundDefinition& def);
 
 /// Mono samples in [-1, 1]; exactly round(SynthesisedLength * rate) of them.
 std::vector<float> Synthesise(const SoundDefinition& def, int rate);
