@@ -487,6 +487,15 @@ bool World::ButtonGate(Object* o) const {
   return b && b->enabled && b->interactable && Shown(o);
 }
 
+Object* World::HeldButton() const {
+  Object* down = Resolve(impl_->pressed);
+  if (!down || input_.TouchCount() == 0) return nullptr;
+  const Touch t = input_.GetTouch();
+  if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) return nullptr;
+  if (UiHit(camera_.ScreenToWorld(t.position)) != down || !ButtonGate(down)) return nullptr;
+  return down;
+}
+
 void World::DispatchButtons() {
   if (input_.TouchCount() == 0) return;
   Touch t = input_.GetTouch();

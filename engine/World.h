@@ -133,6 +133,9 @@ class World {
   // --- UI -----------------------------------------------------------------------------
   /// The button or blocking panel on top at a world point (shown objects only), or nullptr.
   Object* UiHit(Vec2 worldPoint) const;
+  /// The button touch 0 went down on while it is held over it (shown, enabled and
+  /// interactable all along), or nullptr: what a pressed look shows.
+  Object* HeldButton() const;
   /// Every shown object in draw order (sprites, then UI in hierarchy order). An object with
   /// both a sprite and UI parts is listed in both parts: SpriteDrawList() then UiDrawList().
   std::vector<Object*> DrawList() const;

@@ -156,11 +156,14 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
   float rot = o.Rotation();
   Button* button = o.GetButton();
   float dim = button && !button->interactable ? 0.4f : 1.0f;
+  // A finger holding a button down darkens it, as a pressed key looks.
+  const float shade = &o == held_ ? 0.8f : 1.0f;
   auto picture = [&](Part part, const std::string& pic, Vec2 size, Color c) {
     if (pic.empty()) return;
     float w = std::abs(size.x * scale.x) * m.pixelsPerUnit, h = std::abs(size.y * scale.y) * m.pixelsPerUnit;
     if (w < 0.5f || h < 0.5f) return;
     c.a *= dim;
+    c.r *= shade, c.g *= shade, c.b *= shade;
     const std::uint64_t key = KeyOf(o, part);
     Add(key, cache_.Picture(pic, w, h, &memos_[key]), pos, w, h, rot, scale.x < 0, scale.y < 0, c, m);
   };
@@ -178,6 +181,7 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
     if (!t) return;
     Color col = text->color;
     col.a *= dim;
+    col.r *= shade, col.g *= shade, col.b *= shade;
     if (col.a <= 0) return;
     // Place the block inside the box by its alignment, rotating about the box centre.
     Vec2 c = m.WorldToScreen(pos);
@@ -196,6 +200,7 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
 }
 
 void SceneDrawer::Collect(World& world, const ViewMapping& m) {
+  held_ = world.HeldButton();
   items_.clear();
   // An object with a sprite and UI parts is in both lists: its sprite goes with the
   // sprites, its UI parts over every sprite.
@@ -372,6 +377,8 @@ struct Hasher {
 std::uint64_t SceneDrawer::Digest(World& world, int screenWidth, int screenHeight) {
   Hasher h;
   h.Add(screenWidth), h.Add(screenHeight);
+  const Object* held = world.HeldButton();
+  h.Add(held ? held->Serial() : 0u);
   for (Object* o : world.DrawList()) {
     h.Add(o->Serial());
     h.Add(o->Position()), h.Add(o->WorldScale()), h.Add(o->Rotation());

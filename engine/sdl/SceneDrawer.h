@@ -89,6 +89,7 @@ class SceneDrawer {
   std::uint64_t lastDrops_ = 0;
   std::string sceneName_, context_;
   bool contextChanged_ = true;
+  const Object* held_ = nullptr;  ///< the button a finger holds down, drawn pressed
 };
 
 }  // namespace eng::sdl

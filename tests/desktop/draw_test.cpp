@@ -162,6 +162,51 @@ TEST_F(DrawTest, UiIsDrawnOverEverySpriteAndAButtonThatCannotBePressedIsDimmed) 
   EXPECT_NEAR(At({5, 0}).r, 102, 3);  // about 40 %
 }
 
+// A child's finger on a button: darker while held on it, as before once lifted or moved
+// off; a button that cannot be pressed stays dimmed under the finger.
+TEST_F(DrawTest, AButtonHeldDownIsDrawnDarkerUntilTheFingerLiftsOrLeavesIt) {
+  eng::Object& on = world().CreateObject("on");
+  on.SetLocalPosition({-4, 0});
+  auto& b1 = on.AddButton();
+  b1.picture = "block";
+  b1.size = {3, 3};
+  eng::Object& off = world().CreateObject("off");
+  off.SetLocalPosition({4, 0});
+  auto& b2 = off.AddButton();
+  b2.picture = "block";
+  b2.size = {3, 3};
+  b2.interactable = false;
+  auto frame = [&] {
+    const std::uint64_t digest = eng::sdl::SceneDrawer::Digest(world(), target_.surface->w, target_.surface->h);
+    Draw();
+    return std::make_pair(At({-4, 0}).r, digest);
+  };
+  const auto released = frame();
+  EXPECT_EQ(released.first, 255);
+  h_.TouchDown({-4, 0});
+  const auto held = frame();
+  EXPECT_NEAR(held.first, 204, 3) << "about 20 % darker";
+  EXPECT_NE(held.second, released.second) << "the window redraws it";
+  h_.TouchMove({-4, 1});
+  EXPECT_NEAR(frame().first, 204, 3) << "still on it";
+  h_.TouchMove({0, 0});
+  EXPECT_EQ(frame().first, 255) << "the finger left it";
+  h_.TouchMove({-4, 0});
+  EXPECT_NEAR(frame().first, 204, 3) << "back on it";
+  h_.TouchUp({-4, 0});
+  EXPECT_EQ(frame(), released);
+
+  h_.TouchDown({4, 0});
+  Draw();
+  EXPECT_NEAR(At({4, 0}).r, 102, 3) << "dimmed, not pressed";
+  h_.TouchUp({4, 0});
+  b1.enabled = false;  // switched off: the look stays as it is
+  h_.TouchDown({-4, 0});
+  Draw();
+  EXPECT_EQ(At({-4, 0}).r, 255);
+  h_.TouchUp({-4, 0});
+}
+
 TEST_F(DrawTest, TheLetterboxStaysBlackAndNothingSpillsIntoIt) {
   zbtest::Offscreen wide(400, 180);  // 40 px bars left and right
   eng::sdl::SceneDrawer drawer(wide.renderer, pictures_, eng::sdl::DefaultFonts());
