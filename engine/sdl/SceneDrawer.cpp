@@ -146,8 +146,9 @@ void SceneDrawer::CollectSprite(Object& o, const ViewMapping& m) {
   float w = std::abs(sp->size.x * scale.x) * m.pixelsPerUnit, h = std::abs(sp->size.y * scale.y) * m.pixelsPerUnit;
   if (w < 0.5f || h < 0.5f) return;  // zero scale draws nothing
   const std::uint64_t key = KeyOf(o, kSprite);
-  Add(key, cache_.Picture(sp->picture, w, h, &memos_[key]), o.Position(), w, h, o.Rotation(), scale.x < 0,
-      scale.y < 0, sp->color, m);
+  const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  Add(key, cache_.Picture(sp->picture, w, h, &memos_[key], flip), o.Position(), w, h, o.Rotation(), false, false,
+      sp->color, m);
 }
 
 void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
@@ -165,7 +166,8 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
     c.a *= dim;
     c.r *= shade, c.g *= shade, c.b *= shade;
     const std::uint64_t key = KeyOf(o, part);
-    Add(key, cache_.Picture(pic, w, h, &memos_[key]), pos, w, h, rot, scale.x < 0, scale.y < 0, c, m);
+    const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    Add(key, cache_.Picture(pic, w, h, &memos_[key], flip), pos, w, h, rot, false, false, c, m);
   };
   if (button) picture(kButton, button->picture, button->size, button->color);
   if (Image* img = o.GetImage(); img && img->enabled) picture(kImage, img->picture, img->size, img->color);

@@ -53,7 +53,14 @@ Uint8 Byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255))
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const PictureCatalogue& pictures, FontSet& fonts)
-    : renderer_(renderer), pictures_(pictures), fonts_(fonts) {}
+    : renderer_(renderer), pictures_(pictures), fonts_(fonts) {
+  SDL_RendererInfo info{};
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  const Uint32 windowFormat = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+      windowFormat == SDL_PIXELFORMAT_RGB888)
+    solidFormat_ = windowFormat;
+}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -125,16 +132,31 @@ void TextureCache::BeginFrame(const std::string& context) {
   }
 }
 
-SDL_Texture* TextureCache::FromSurface(SDL_Surface* s) {
+SDL_Texture* TextureCache::FromSurface(SDL_Surface* s, int flip) {
   if (!s) return nullptr;
   // The target's own format: copies and blends then take SDL's fast paths.
   SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* t = argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h)
-                        : nullptr;
+  // Mirrored once here: a mirrored copy would take the software renderer's slow path on
+  // every frame.
+  if (argb && (flip & SDL_FLIP_HORIZONTAL))
+    for (int y = 0; y < argb->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+      std::reverse(row, row + argb->w);
+    }
+  if (argb && (flip & SDL_FLIP_VERTICAL))
+    for (int y = 0; y < argb->h / 2; ++y) {
+      auto* a = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+      auto* b = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + (argb->h - 1 - y) * argb->pitch);
+      std::swap_ranges(a, a + argb->w, b);
+    }
+  const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+  const bool opaque = argb && MakeOpaqueIfFull(static_cast<Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte);
+  // An opaque picture in the window's own alpha-less format (same bytes) is copied with a
+  // plain memory copy; in ours each pixel would be converted on every frame.
+  const Uint32 format = opaque && solidFormat_ ? solidFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* t = argb ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h) : nullptr;
   if (t) {
-    const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
     if (AllClear(static_cast<const Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte)) clear_.insert(t);
-    bool opaque = MakeOpaqueIfFull(static_cast<Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte);
     if (argb->w * argb->h <= 64) {  // a stretched flat rectangle
       const Uint32 first = *static_cast<const Uint32*>(argb->pixels);
       bool flat = true;
@@ -152,7 +174,7 @@ SDL_Texture* TextureCache::FromSurface(SDL_Surface* s) {
   return t;
 }
 
-SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h) {
+SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h, int flip) {
   if (e.kind == PictureKind::Svg) {
     SDL_RWops* rw = SDL_RWFromFile(e.svg.c_str(), "rb");
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
@@ -177,7 +199,7 @@ SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h) {
         SDL_FreeSurface(exact);
       }
     }
-    return FromSurface(s);
+    return FromSurface(s, flip);
   }
   RgbaImage img;
   RasteriseShape(e, w, h, &img);
@@ -202,12 +224,12 @@ SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h) {
     SDL_BlitSurface(label, nullptr, shape, &dst);
     SDL_FreeSurface(label);
   }
-  return FromSurface(shape);
+  return FromSurface(shape, flip);
 }
 
-SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h, Memo* memo) {
+SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h, Memo* memo, int flip) {
   if (memo && memo->entry && memo->drops == drops_ && frame_ <= memo->until && memo->w == w && memo->h == h &&
-      memo->name == name) {
+      memo->flip == flip && memo->name == name) {
     memo->entry->lastUsed = frame_;
     return memo->texture;
   }
@@ -245,10 +267,11 @@ SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h, Me
   bool changing = churn.changes >= 3 && frame_ - churn.frame < 30;
   int bw = plain ? 4 : changing ? Bucket(w) : exact(w), bh = plain ? 4 : changing ? Bucket(h) : exact(h);
   std::string key = name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
+  if (flip) key += "~" + std::to_string(flip);
   Entry* got = Lookup(key);
   if (!got) {
     if (reported_[key]) return nullptr;
-    SDL_Texture* t = MakePicture(*e, bw, bh);
+    SDL_Texture* t = MakePicture(*e, bw, bh, flip);
     if (!t) {
       reported_[key] = true;
       return nullptr;
@@ -259,7 +282,7 @@ SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h, Me
     got = &Store(key, t, tw, th);
   }
   if (memo) {
-    memo->name = name, memo->w = w, memo->h = h;
+    memo->name = name, memo->w = w, memo->h = h, memo->flip = flip;
     memo->texture = got->texture, memo->entry = got, memo->drops = drops_;
     // A coarse size is kept only while the picture keeps changing size.
     memo->until = changing ? churn.frame + 29 : ~std::uint64_t(0);

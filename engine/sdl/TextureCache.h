@@ -31,7 +31,7 @@ class TextureCache {
   struct Memo {
     std::string name;
     float w = -1, h = -1;
-    int line = 0, box = 0, align = 0, outW = 0, outH = 0;
+    int line = 0, box = 0, align = 0, outW = 0, outH = 0, flip = 0;
     SDL_Texture* texture = nullptr;
     Entry* entry = nullptr;
     std::uint64_t drops = 0, until = 0;
@@ -42,9 +42,9 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The picture at about `w` x `h` pixels, or nullptr (unknown name or failed load;
-  /// reported once through `report`).
-  SDL_Texture* Picture(const std::string& name, float w, float h, Memo* memo = nullptr);
+  /// The picture at about `w` x `h` pixels, mirrored by `flip` (SDL_RendererFlip bits),
+  /// or nullptr (unknown name or failed load; reported once through `report`).
+  SDL_Texture* Picture(const std::string& name, float w, float h, Memo* memo = nullptr, int flip = 0);
   /// A white text block (lines split at '\n', wrapped at blanks to `boxWidth` pixels,
   /// shrunk when a word is still wider), aligned -1 left, 0 centre, 1 right.
   SDL_Texture* Text(const std::string& text, int lineHeight, int boxWidth, int align, int* outW, int* outH,
@@ -81,12 +81,13 @@ class TextureCache {
   };
   Entry* Lookup(const std::string& key);
   Entry& Store(const std::string& key, SDL_Texture* t, int w, int h);
-  SDL_Texture* MakePicture(const PictureEntry& e, int w, int h);
-  /// Takes `s`; nullptr on failure.
-  SDL_Texture* FromSurface(SDL_Surface* s);
+  SDL_Texture* MakePicture(const PictureEntry& e, int w, int h, int flip);
+  /// Takes `s`, mirrored by `flip` (SDL_RendererFlip bits); nullptr on failure.
+  SDL_Texture* FromSurface(SDL_Surface* s, int flip = 0);
   void Evict(std::uint64_t before);
 
   SDL_Renderer* renderer_;
+  Uint32 solidFormat_ = 0;  ///< the software window's format for opaque pictures, or 0
   const PictureCatalogue& pictures_;
   FontSet& fonts_;
   std::unordered_map<std::string, Entry> entries_;
