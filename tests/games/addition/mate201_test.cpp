@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "games/addition/Mate201.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
+
+using gioco::Effetti;
+using gioco::StelleMostrate;
+using gioco::Usabile;
 
 namespace fs = std::filesystem;
 
@@ -29,27 +34,9 @@ zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::vector<double> copione =
 
 zb::Mate201& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate201>("gioco"); }
 
-int Valore(zbtest::Harness& h, const std::string& name) {
-  const auto& numeri = Gioco(h).elencoNumeri;
-  const auto& pic = h.Get(name).GetSprite()->picture;
-  auto it = std::find(numeri.begin(), numeri.end(), pic);
-  return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-}
-
-bool Usabile(zbtest::Harness& h, const std::string& name) {
-  auto& o = h.Get(name);
-  return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
-}
+int Valore(zbtest::Harness& h, const std::string& name) { return gioco::Indice(Gioco(h).elencoNumeri, h, name); }
 
 float Scala(zbtest::Harness& h, const std::string& name) { return h.Get(name).LocalScale().x; }
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
-}
-
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
 
 eng::AudioSource& Musica(zbtest::Harness& h) {
   EXPECT_TRUE(h.Open("MusicaAritmetica"));

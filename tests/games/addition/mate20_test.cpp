@@ -15,9 +15,14 @@
 #include "engine/Registry.h"
 #include "games/addition/Mate20.h"
 #include "games/addition/Mate20Pesci.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
+
+using gioco::Effetti;
+using gioco::StelleMostrate;
+using gioco::Usabile;
 
 namespace fs = std::filesystem;
 using zb::LatoPesci;
@@ -93,29 +98,13 @@ zbtest::HarnessOptions Opzioni(const Copione& c) {
 zb::Mate20& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate20>("gioco"); }
 
 /// The value a number object shows: the index of its picture in the game's number list.
-int Valore(zbtest::Harness& h, const std::string& name) {
-  const auto& numeri = Gioco(h).immagineNumeri;
-  const auto& pic = h.Get(name).GetSprite()->picture;
-  auto it = std::find(numeri.begin(), numeri.end(), pic);
-  return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-}
+int Valore(zbtest::Harness& h, const std::string& name) { return gioco::Indice(Gioco(h).immagineNumeri, h, name); }
 
 std::string Bottone(int k) { return "button" + std::to_string(k); }
 std::string NumeroBolla(int k) { return "numeroBolla" + std::to_string(k); }
 
-bool Usabile(zbtest::Harness& h, const std::string& name) {
-  auto& o = h.Get(name);
-  return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
-}
-
 bool NessunoUsabile(zbtest::Harness& h) {
   return !Usabile(h, "button1") && !Usabile(h, "button2") && !Usabile(h, "button3");
-}
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
 }
 
 /// The fish shown on each side of the sign.
@@ -126,8 +115,6 @@ std::pair<int, int> PesciMostrati(zbtest::Harness& h) {
     if (o->Name().rfind("pesce", 0) == 0 && o->ActiveInHierarchy()) (o->Position().x < segno ? sinistra : destra) += 1;
   return {sinistra, destra};
 }
-
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
 
 float Scala(zbtest::Harness& h, const std::string& name) { return h.Get(name).LocalScale().x; }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "games/addition/Mate21.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -43,10 +44,7 @@ void Trascina(zbtest::Harness& h, Vec2 from, Vec2 to) {
   h.Drag(from, to, steps);
 }
 
-int Indice(const std::vector<eng::Picture>& lista, const eng::Picture& pic) {
-  auto it = std::find(lista.begin(), lista.end(), pic);
-  return it == lista.end() ? -1 : static_cast<int>(it - lista.begin());
-}
+using gioco::Indice;
 
 /// A truck as the child sees it.
 struct Camion {
@@ -101,12 +99,8 @@ struct Partita {
     return 0;
   }
   Vec2 Fermata(int t) { return h.Get("camion0" + std::to_string(t)).Position(); }
-  const eng::AudioSource& Effetti() { return *h.Get("effetti").GetAudio(); }
-  int StelleMostrate() {
-    int n = 0;
-    for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-    return n;
-  }
+  const eng::AudioSource& Effetti() { return gioco::Effetti(h); }
+  int StelleMostrate() { return gioco::StelleMostrate(h); }
 };
 
 /// What one round showed, checked against the rules of the subtractions.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "games/addition/Mate22.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -65,11 +66,7 @@ struct Partita {
   Vec2 Casella() { return h.Get("risultato").Position(); }
 
   /// The number a picture shows, or -1 for none.
-  int Valore(const std::string& name) {
-    const auto& numeri = Gioco().immagineNumeri;
-    auto it = std::find(numeri.begin(), numeri.end(), h.Get(name).GetSprite()->picture);
-    return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-  }
+  int Valore(const std::string& name) { return gioco::Indice(Gioco().immagineNumeri, h, name); }
   int Palle(int k) { return Valore("risultato" + std::to_string(k)); }
   int Somma() { return Valore("primoNumero") + Valore("secondoNumero"); }
   /// The ball carrying the sum, as the child works it out.
@@ -79,12 +76,8 @@ struct Partita {
     return 0;
   }
   std::string Stato(int k) { return h.Get(Rana(k)).GetAnimator()->CurrentState(); }
-  const eng::AudioSource& Effetti() { return *h.Get("effetti").GetAudio(); }
-  int StelleMostrate() {
-    int n = 0;
-    for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-    return n;
-  }
+  const eng::AudioSource& Effetti() { return gioco::Effetti(h); }
+  int StelleMostrate() { return gioco::StelleMostrate(h); }
   bool OperazioneMostrata() {
     for (const char* o : {"primoNumero", "segno", "secondoNumero", "uguale", "risultato"})
       if (!h.Shown(o)) return false;

@@ -15,6 +15,7 @@
 
 #include "games/addition/Mate24.h"
 #include "games/addition/Vaso4.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -119,16 +120,11 @@ struct Gioco {
   }
   zb::Mate24& Controllore() { return h.Script<zb::Mate24>("gioco"); }
   float Tempo() { return Controllore().tempoCorrente; }
-  const eng::AudioSource& Effetti() { return *h.Get("effetti").GetAudio(); }
+  const eng::AudioSource& Effetti() { return gioco::Effetti(h); }
   eng::Text& Etichetta() { return *h.Get("countDownText").GetText(); }
 
   /// The number a child reads on a number picture, or -1.
-  int Valore(const std::string& numero) {
-    const auto& numeri = Controllore().elencoNumeri;
-    const auto& pic = h.Get(numero).GetSprite()->picture;
-    auto it = std::find(numeri.begin(), numeri.end(), pic);
-    return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-  }
+  int Valore(const std::string& numero) { return gioco::Indice(Controllore().elencoNumeri, h, numero); }
   /// The slot (1..3) of the operation vase showing a shadow, or 0.
   int Ombra() {
     const auto& ombre = Controllore().elencoVasiOmbra;
@@ -164,11 +160,7 @@ struct Gioco {
       if (h.Shown(Vaso(k)) && Valore(NumeroVaso(k)) != Cercato()) return k;
     return 0;
   }
-  int StelleMostrate() {
-    int n = 0;
-    for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-    return n;
-  }
+  int StelleMostrate() { return gioco::StelleMostrate(h); }
   bool VasoA(int k, Vec2 p) {
     const Vec2 at = h.Get(Vaso(k)).Position();
     return std::fabs(at.x - p.x) < 1e-3f && std::fabs(at.y - p.y) < 1e-3f;

@@ -13,16 +13,14 @@
 #include <vector>
 
 #include "games/counting/Mate1GameManager.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace conta {
 
 /// Stand-in hub and maps first, so what a game saved is seen before any map reads it.
 inline zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  o.extraSceneDirs = {zbtest::TestScenes("games/counting/scenes/conta"), zbtest::TestScenes("games/counting/scenes")};
-  return o;
+  return gioco::Opzioni(seed, {"games/counting/scenes/conta", "games/counting/scenes"});
 }
 
 /// A copy of a shipped scene, changed, in a folder of its own that goes when the copy does.
@@ -113,18 +111,10 @@ inline int SlotSbagliato(zbtest::Harness& h, int tranne = 0) {
   return 0;
 }
 
-inline bool Usabile(zbtest::Harness& h, int k) {
-  auto& o = h.Get(Bottone(k));
-  return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
-}
+inline bool Usabile(zbtest::Harness& h, int k) { return gioco::Usabile(h, Bottone(k)); }
 
-inline int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
-}
-
-inline const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
+using gioco::Effetti;
+using gioco::StelleMostrate;
 
 /// From a round's set-up to its usable buttons (the third reveal step at 1.8 s).
 inline void AttendiNumeri(zbtest::Harness& h) { h.Advance(1.85); }

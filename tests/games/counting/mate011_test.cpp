@@ -7,38 +7,22 @@
 #include <string>
 
 #include "games/counting/Mate011.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-  o.extraSceneDirs = {zbtest::TestScenes("games/counting/scenes")};
-  return o;
-}
+using gioco::Effetti;
+using gioco::StelleMostrate;
+using gioco::Usabile;
+
+// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
+zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) { return gioco::Opzioni(seed, {"games/counting/scenes"}); }
 
 /// The value a number object shows: the index of its picture in the game's number list.
 int Valore(zbtest::Harness& h, const std::string& name) {
-  const auto& numeri = h.Script<zb::Mate011>("gioco").numeri;
-  const auto& pic = h.Get(name).GetSprite()->picture;
-  auto it = std::find(numeri.begin(), numeri.end(), pic);
-  return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
+  return gioco::Indice(h.Script<zb::Mate011>("gioco").numeri, h, name);
 }
-
-bool Usabile(zbtest::Harness& h, const std::string& name) {
-  auto& o = h.Get(name);
-  return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
-}
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
-}
-
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
 
 enum Tipo { Minore = 1, Uguale = 2, Maggiore = 3, Prodotto = 0 };
 

@@ -8,24 +8,20 @@
 #include <vector>
 
 #include "games/counting/Mate01.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-  o.extraSceneDirs = {zbtest::TestScenes("games/counting/scenes")};
-  return o;
-}
+using gioco::Effetti;
+using gioco::Indice;
+using gioco::StelleMostrate;
+
+// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
+zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) { return gioco::Opzioni(seed, {"games/counting/scenes"}); }
 
 zb::Mate01& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate01>("gioco"); }
 
-int Indice(const std::vector<eng::Picture>& list, const eng::Picture& pic) {
-  auto it = std::find(list.begin(), list.end(), pic);
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
 std::string Posto(int k) { return "numero" + std::to_string(k); }
 std::string Bambino(int k) { return "bambino" + std::to_string(k); }
 std::string Bottone(int k) { return "button" + std::to_string(k); }
@@ -49,14 +45,7 @@ bool Usabile(zbtest::Harness& h, int k) {
   return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
 }
 
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
 const std::string& Animazione(zbtest::Harness& h) { return h.Get("bambini").GetAnimator()->CurrentState(); }
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
-}
 
 /// What a child reads off the screen once the row is out: the missing number and who carries it.
 struct Lettura {

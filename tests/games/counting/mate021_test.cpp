@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "games/counting/Mate021.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
+using gioco::Effetti;
+using gioco::StelleMostrate;
+
 using eng::Vec2;
 
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-  o.extraSceneDirs = {zbtest::TestScenes("games/counting/scenes")};
-  return o;
-}
+// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
+zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) { return gioco::Opzioni(seed, {"games/counting/scenes"}); }
 
 constexpr Vec2 kBersaglio{4, 1.2f};
 Vec2 Casa(int k) { return {-6.0f + 3.0f * float(k - 1), -3.3f}; }
@@ -30,12 +29,7 @@ std::string Tessera(int k) { return "risultato" + std::to_string(k); }
 zb::Mate021& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate021>("gioco"); }
 
 /// The number an object shows: the index of its picture in the game's number list.
-int Valore(zbtest::Harness& h, const std::string& name) {
-  const auto& numeri = Gioco(h).elencoNumeri;
-  const auto& pic = h.Get(name).GetSprite()->picture;
-  auto it = std::find(numeri.begin(), numeri.end(), pic);
-  return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-}
+int Valore(zbtest::Harness& h, const std::string& name) { return gioco::Indice(Gioco(h).elencoNumeri, h, name); }
 
 bool Domanda(zbtest::Harness& h) { return h.Get("secondoNumero").GetSprite()->picture == "question"; }
 bool Maggiore(zbtest::Harness& h) { return h.Get("segno").GetSprite()->picture == "sign_gt"; }
@@ -63,14 +57,6 @@ bool ACasa(zbtest::Harness& h, int k) { return Vicino(h.Get(Tessera(k)).Position
 void Trascina(zbtest::Harness& h, int k, Vec2 to) {
   const Vec2 d = to - Casa(k);
   h.Drag(Casa(k), to, std::max(1, static_cast<int>(std::ceil(d.Length() / 0.4f))));
-}
-
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
 }
 
 bool Enunciato(zbtest::Harness& h) { return h.Shown("segno") && h.Shown("primoNumero") && h.Shown("secondoNumero"); }

@@ -9,28 +9,25 @@
 
 #include "games/counting/Mate001.h"
 #include "games/counting/Mate02.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
+using gioco::Effetti;
+using gioco::StelleMostrate;
+using gioco::Usabile;
+
 using eng::Vec2;
 
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  o.extraSceneDirs = {zbtest::TestScenes("games/counting/scenes")};
-  return o;
-}
+zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) { return gioco::Opzioni(seed, {"games/counting/scenes"}); }
 
 constexpr Vec2 kPrecedente{-4, 1.2f}, kSuccessivo{4, 1.2f};
 Vec2 Casa(int k) { return {-6.0f + 3.0f * float(k - 1), -3.3f}; }
 std::string Tessera(int k) { return "risultato" + std::to_string(k); }
 
 int Valore(zbtest::Harness& h, const std::string& name) {
-  const auto& numeri = h.Script<zb::Mate02>("gioco").elencoNumeri;
-  const auto& pic = h.Get(name).GetSprite()->picture;
-  auto it = std::find(numeri.begin(), numeri.end(), pic);
-  return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
+  return gioco::Indice(h.Script<zb::Mate02>("gioco").elencoNumeri, h, name);
 }
 
 bool Domanda(zbtest::Harness& h, const std::string& slot) { return h.Get(slot).GetSprite()->picture == "question"; }
@@ -49,14 +46,6 @@ void Trascina(zbtest::Harness& h, Vec2 from, Vec2 to) {
   const Vec2 d = to - from;
   const int steps = std::max(1, static_cast<int>(std::ceil(d.Length() / 0.4f)));
   h.Drag(from, to, steps);
-}
-
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
 }
 
 /// A neighbours game opened and played up to its first round with all five tiles shown.
@@ -328,11 +317,6 @@ TEST(Mate02Drag, ASeededSourceReplaysTheSameRound) {
 // --- the product game ----------------------------------------------------------------------
 
 int Prodotto(zbtest::Harness& h, const char* a, const char* b) { return Valore(h, a) * Valore(h, b); }
-
-bool Usabile(zbtest::Harness& h, const std::string& name) {
-  auto& o = h.Get(name);
-  return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
-}
 
 class Mate02ButtonGame : public ::testing::TestWithParam<bool> {};
 

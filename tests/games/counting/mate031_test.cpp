@@ -10,27 +10,21 @@
 
 #include "engine/Registry.h"
 #include "games/counting/Mate031.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-  o.extraSceneDirs = {zbtest::TestScenes("games/counting/scenes")};
-  return o;
-}
+using gioco::Effetti;
+using gioco::Indice;
+using gioco::StelleMostrate;
+
+// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
+zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) { return gioco::Opzioni(seed, {"games/counting/scenes"}); }
 
 zb::Mate031& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate031>("gioco"); }
 
-int Indice(const std::vector<eng::Picture>& list, const eng::Picture& pic) {
-  auto it = std::find(list.begin(), list.end(), pic);
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-int Valore(zbtest::Harness& h, const std::string& name) {
-  return Indice(Gioco(h).numeri, h.Get(name).GetSprite()->picture);
-}
+int Valore(zbtest::Harness& h, const std::string& name) { return gioco::Indice(Gioco(h).numeri, h, name); }
 const eng::Picture& Figura(zbtest::Harness& h, const std::string& name) { return h.Get(name).GetSprite()->picture; }
 /// The look child k shows: its index in the child list (rest 0-4, right 5-9, wrong 10-14).
 int Sguardo(zbtest::Harness& h, int k) {
@@ -43,14 +37,7 @@ bool Usabile(zbtest::Harness& h, int k) {
   return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
 }
 
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
 const std::string& Animazione(zbtest::Harness& h) { return h.Get("bambini").GetAnimator()->CurrentState(); }
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
-}
 
 const char* const kEquazione[] = {"primoNumero", "segno", "secondoNumero", "uguale", "risultato", "bambino1", "bambino2"};
 

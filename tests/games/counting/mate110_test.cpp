@@ -7,41 +7,22 @@
 #include <vector>
 
 #include "games/counting/Mate110.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-  o.extraSceneDirs = {zbtest::TestScenes("games/counting/scenes")};
-  return o;
-}
+using gioco::Effetti;
+using gioco::Indice;
+using gioco::StelleMostrate;
+using gioco::Usabile;
+
+// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
+zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) { return gioco::Opzioni(seed, {"games/counting/scenes"}); }
 
 zb::Mate110& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate110>("gioco"); }
 
-/// The index of the picture an object shows in one of the game's picture lists.
-int Indice(const std::vector<eng::Picture>& lista, const eng::Picture& pic) {
-  auto it = std::find(lista.begin(), lista.end(), pic);
-  return it == lista.end() ? -1 : static_cast<int>(it - lista.begin());
-}
-int Valore(zbtest::Harness& h, const std::string& name) {
-  return Indice(Gioco(h).numeri, h.Get(name).GetSprite()->picture);
-}
-
-bool Usabile(zbtest::Harness& h, const std::string& name) {
-  auto& o = h.Get(name);
-  return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
-}
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
-}
-
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
+int Valore(zbtest::Harness& h, const std::string& name) { return gioco::Indice(Gioco(h).numeri, h, name); }
 
 float Scala(zbtest::Harness& h, const std::string& name) { return h.Get(name).LocalScale().x; }
 

@@ -7,38 +7,21 @@
 #include <vector>
 
 #include "games/counting/Mate111.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-  o.extraSceneDirs = {zbtest::TestScenes("games/counting/scenes")};
-  return o;
-}
+using gioco::Effetti;
+using gioco::StelleMostrate;
+using gioco::Usabile;
+
+// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
+zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) { return gioco::Opzioni(seed, {"games/counting/scenes"}); }
 
 zb::Mate111& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate111>("gioco"); }
 
-int Valore(zbtest::Harness& h, const std::string& name) {
-  const auto& numeri = Gioco(h).numeri;
-  auto it = std::find(numeri.begin(), numeri.end(), h.Get(name).GetSprite()->picture);
-  return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-}
-
-bool Usabile(zbtest::Harness& h, const std::string& name) {
-  auto& o = h.Get(name);
-  return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
-}
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
-}
-
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
+int Valore(zbtest::Harness& h, const std::string& name) { return gioco::Indice(Gioco(h).numeri, h, name); }
 
 const char* const kBottoni[] = {"button1", "button2", "button3"};
 

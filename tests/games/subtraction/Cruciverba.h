@@ -11,6 +11,7 @@
 
 #include "games/subtraction/Mate32.h"
 #include "games/subtraction/Mate320.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace zbtest {
@@ -89,19 +90,13 @@ struct Cruciverba {
 
   /// The value a picture shows, by its place in the game's number list; -1 for none.
   int Valore(const eng::Picture& pic) {
-    const auto& numeri = G().numeri;
-    auto it = std::find(numeri.begin(), numeri.end(), pic);
-    return pic.empty() || it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
+    return pic.empty() ? -1 : gioco::Indice(G().numeri, pic);
   }
   int Numero(int k) { return Valore(h.Get("NQuadrato" + std::to_string(k)).GetSprite()->picture); }
   int Ordine(const std::string& name) { return h.Get(name).GetSprite()->sortingOrder; }
 
-  const eng::AudioSource& Effetti() { return *h.Get("effetti").GetAudio(); }
-  int StelleMostrate() {
-    int n = 0;
-    for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-    return n;
-  }
+  const eng::AudioSource& Effetti() { return gioco::Effetti(h); }
+  int StelleMostrate() { return gioco::StelleMostrate(h); }
 
   /// Finger down at `from`, slides in small steps (so it stays on the tile), up at `to`.
   void Trascina(Vec2 from, Vec2 to, float passo = 0.4f) {

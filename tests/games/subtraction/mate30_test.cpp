@@ -10,6 +10,7 @@
 
 #include "common/RoundFrame.h"
 #include "games/subtraction/Mate3GameManager.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -94,30 +95,19 @@ struct Visita {
   zb::Mate3GameManager& Gioco() { return h.Script<zb::Mate3GameManager>("gioco"); }
 
   /// The number an operand or answer shows, or -1.
-  int Valore(const std::string& name) {
-    const auto& numeri = Gioco().immagineNumeri;
-    auto it = std::find(numeri.begin(), numeri.end(), zb::FiguraDi(h.Get(name)));
-    return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-  }
+  int Valore(const std::string& name) { return gioco::Indice(Gioco().immagineNumeri, h, name); }
   std::vector<int> ApiMostrate() {
     std::vector<int> out;
     for (int k = 1; k <= 10; ++k)
       if (h.Shown(Ape(k))) out.push_back(k);
     return out;
   }
-  bool Usabile(int k) {
-    auto& b = h.Get(Nome("button", k));
-    return b.ActiveInHierarchy() && b.GetButton()->enabled && b.GetButton()->interactable;
-  }
+  bool Usabile(int k) { return gioco::Usabile(h, Nome("button", k)); }
   bool NessunoUsabile() { return !Usabile(1) && !Usabile(2) && !Usabile(3); }
   bool TuttiUsabili() { return Usabile(1) && Usabile(2) && Usabile(3); }
   bool ColliderOn(int k) { return h.Get(Ape(k)).GetCollider()->enabled; }
   bool AliOn(int k) { return h.Get(Ape(k)).GetAnimator()->enabled; }
-  int Stelle() {
-    int n = 0;
-    for (int i = 1; i <= 6; ++i) n += h.Shown(Nome("stella", i));
-    return n;
-  }
+  int Stelle() { return gioco::StelleMostrate(h); }
   /// Finger down at `from`, slides in small steps so it stays on the bee, up at `to`.
   void Trascina(Vec2 from, Vec2 to) {
     const Vec2 d = to - from;

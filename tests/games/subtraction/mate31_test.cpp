@@ -11,35 +11,24 @@
 #include "games/subtraction/Bolla.h"
 #include "games/subtraction/Mate32GameManager.h"
 #include "tests/frame/SceneEdit.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
+using gioco::Effetti;
+using gioco::StelleMostrate;
+
+// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
 zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-  o.extraSceneDirs = {zbtest::TestScenes("games/subtraction/scenes/mappe")};
-  return o;
+  return gioco::Opzioni(seed, {"games/subtraction/scenes/mappe"});
 }
 
 zb::Mate32GameManager& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate32GameManager>("gioco"); }
 zb::Bolla& Bolla(zbtest::Harness& h, int k) { return h.Script<zb::Bolla>("bolla" + std::to_string(k)); }
 std::string Nome(int k) { return "bolla" + std::to_string(k); }
 
-int Valore(zbtest::Harness& h, const std::string& name) {
-  const auto& numeri = Gioco(h).immagineNumeri;
-  auto it = std::find(numeri.begin(), numeri.end(), h.Get(name).GetSprite()->picture);
-  return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-}
-
-int StelleMostrate(zbtest::Harness& h) {
-  int n = 0;
-  for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-  return n;
-}
-
-const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
+int Valore(zbtest::Harness& h, const std::string& name) { return gioco::Indice(Gioco(h).immagineNumeri, h, name); }
 
 const eng::Vec2 kCase[3] = {{0.27f, -1.58f}, {3.52f, -1.58f}, {6.69f, -1.58f}};
 const eng::Vec2 kIngressi[3] = {{21.02f, -1.58f}, {24.27f, -1.58f}, {27.44f, -1.58f}};

@@ -1,0 +1,52 @@
+#pragma once
+// What every game test reads off the screen as a child would: the number a picture stands
+// for, whether a button can be pressed, how many stars are out, the effect player; and the
+// harness opened with a section's stand-in scenes.
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/RoundFrame.h"
+#include "tests/support/Harness.h"
+
+namespace gioco {
+
+/// Harness options with `seed` and the stand-in scene folders (below tests/) searched first,
+/// in order: stand-in maps show what a game saved before any real map turns it into progress.
+inline zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::initializer_list<const char*> cartelle) {
+  zbtest::HarnessOptions o;
+  o.seed = seed;
+  for (const char* c : cartelle) o.extraSceneDirs.push_back(zbtest::TestScenes(c));
+  return o;
+}
+
+/// Where `pic` stands in one of the game's picture lists; -1 when it is not there.
+inline int Indice(const std::vector<eng::Picture>& lista, const eng::Picture& pic) {
+  auto it = std::find(lista.begin(), lista.end(), pic);
+  return it == lista.end() ? -1 : static_cast<int>(it - lista.begin());
+}
+
+/// Where the picture object `name` shows (as the game itself reads it) stands in `lista`.
+inline int Indice(const std::vector<eng::Picture>& lista, zbtest::Harness& h, const std::string& name) {
+  return Indice(lista, zb::FiguraDi(h.Get(name)));
+}
+
+/// A button a child can press: shown, switched on and taking taps.
+inline bool Usabile(zbtest::Harness& h, const std::string& name) {
+  auto& o = h.Get(name);
+  return o.ActiveInHierarchy() && o.GetButton()->enabled && o.GetButton()->interactable;
+}
+
+/// How many of the stars "stella1".."stellaN" are shown.
+inline int StelleMostrate(zbtest::Harness& h, int n = 6) {
+  int mostrate = 0;
+  for (int i = 1; i <= n; ++i) mostrate += h.Shown("stella" + std::to_string(i));
+  return mostrate;
+}
+
+/// The scene's effect player.
+inline const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
+
+}  // namespace gioco
