@@ -14,11 +14,6 @@ namespace {
 // The restart step has just resumed the music; the save leaves it alone.
 constexpr FrameAudio kSalvataggio{&PlayEffect, &PauseArithmeticMusic, nullptr};
 
-eng::Ref<eng::Object> OggettoDi(const eng::Ref<eng::Button>& b) {
-  auto* p = b.get();
-  return p ? p->Owner().Self() : eng::Ref<eng::Object>();
-}
-
 // x positions of the first addend, the plus sign and the equals sign, by digit counts.
 struct Disposizione {
   float primo, piu, uguale;

@@ -2,7 +2,6 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
-#include "common/Saturating.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
 #include "games/counting/SegnoMancante.h"
@@ -30,13 +29,6 @@ constexpr Disposizione kConfronto{{-3.145f, 1.3f}, {2.235f, 1.3f}, {}, {-0.53f, 
 void Posiziona(const eng::Ref<eng::Object>& o, eng::Vec2 p) {
   if (auto* x = o.get()) x->SetPosition(p);
 }
-
-eng::Ref<eng::Object> OggettoDi(const eng::Ref<eng::Button>& b) {
-  auto* p = b.get();
-  return p ? p->Owner().Self() : eng::Ref<eng::Object>();
-}
-
-constexpr float kScalaBottone = 1.2f;
 
 }  // namespace
 
@@ -178,59 +170,7 @@ void Mate110::MostraRapporto() {
   StartRoutine("MostraPrimoButton");
 }
 
-void Mate110::MostraPrimoButton() {
-  Scala(OggettoDi(_button1), kScalaBottone);
-  Mostra(_button1);
-  PlayEffect(blop);
-  StartRoutine("MostraSecondoButton");
-}
-
-void Mate110::MostraSecondoButton() {
-  PlayEffect(blop);
-  Scala(OggettoDi(_button2), kScalaBottone);
-  Mostra(_button2);
-  Attiva(_button1);
-  Attiva(_button2);
-}
-
-// --- answers -----------------------------------------------------------------------------
-
-void Mate110::Button1() { Risposta(_button1, 1); }
-void Mate110::Button2() { Risposta(_button2, 2); }
-
-void Mate110::Risposta(const eng::Ref<eng::Button>& pressed, int bottone) {
-  if (operazione == bottone) {
-    Esatto();
-    return;
-  }
-  Disattiva(pressed);
-  Scala(OggettoDi(pressed), 1);
-  Sbagliato();
-  errori = SaturatingAdd(errori, 1);
-}
-
-void Mate110::Esatto() {
-  PlayEffect(coppiaOk);
-  Disattiva(_button1);
-  Disattiva(_button2);
-  Mostra(segno);
-  StartRoutine("Esatto2");
-}
-
-void Mate110::Sbagliato() { PlayEffect(sbagliato); }
-
-void Mate110::Esatto2() {
-  Resetta();
-  StartStarSequence(kGameAudio, effettoStelle, win);
-  contatoreStelle += 1;
-  VerificaStelle();
-  StartRoutine("Riavvia");
-}
-
-void Mate110::Riavvia() {
-  EndStarSequence(kGameAudio, effettoStelle);
-  Gioca();
-}
+// The buttons, the answers and the star step are the shared round's (GiroSegno.h).
 
 void Mate110::VerificaStelle() {
   auto stelle = Stelle();

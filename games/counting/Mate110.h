@@ -6,10 +6,11 @@
 
 #include "common/ServedPath.h"
 #include "engine/Registry.h"
+#include "games/counting/GiroSegno.h"
 
 namespace zb {
 
-class Mate110 : public eng::Behaviour {
+class Mate110 : public GiroSegno<Mate110, 2> {
  public:
   eng::AudioClip coppiaOk, sbagliato, win, blop;
   eng::Ref<eng::Object> primoNumero, secondoNumero;
@@ -49,22 +50,12 @@ class Mate110 : public eng::Behaviour {
   void Maggiore();
   void MostraOperazione();
   void MostraRapporto();
-  void MostraPrimoButton();
-  void MostraSecondoButton();
-  void Button1();
-  void Button2();
-  void Esatto();
-  void Sbagliato();
-  void Esatto2();
-  void Riavvia();
   void VerificaStelle();
   void FineGioco();
   void HomeButton();
 
   std::array<eng::Ref<eng::Object>, 6> Stelle() const { return {stella1, stella2, stella3, stella4, stella5, stella6}; }
-
- private:
-  void Risposta(const eng::Ref<eng::Button>& pressed, int bottone);
+  std::array<eng::Ref<eng::Button>, 2> Bottoni() const { return {_button1, _button2}; }
 };
 
 }  // namespace zb

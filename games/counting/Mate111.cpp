@@ -1,7 +1,6 @@
 #include "games/counting/Mate111.h"
 
 #include "common/RoundFrame.h"
-#include "common/Saturating.h"
 #include "common/ServedPath.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -13,13 +12,6 @@ namespace {
 
 // Entries of `segni` this game shows (2 and 3 are the comparison signs, unused here).
 constexpr int kPiu = 0, kMeno = 1, kPer = 4;
-
-constexpr float kScalaBottone = 1.2f;
-
-eng::Ref<eng::Object> OggettoDi(const eng::Ref<eng::Button>& b) {
-  auto* p = b.get();
-  return p ? p->Owner().Self() : eng::Ref<eng::Object>();
-}
 
 constexpr ServedPath kServito = Serve(Station{3, 1});
 
@@ -119,69 +111,7 @@ void Mate111::MostraOperazione() {
   StartRoutine("MostraPrimoButton");
 }
 
-void Mate111::MostraPrimoButton() {
-  Scala(OggettoDi(_button1), kScalaBottone);
-  Mostra(_button1);
-  PlayEffect(blop);
-  StartRoutine("MostraSecondoButton");
-}
-
-void Mate111::MostraSecondoButton() {
-  Mostra(_button2);
-  Scala(OggettoDi(_button2), kScalaBottone);
-  PlayEffect(blop);
-  StartRoutine("MostraTerzoButton");
-}
-
-void Mate111::MostraTerzoButton() {
-  PlayEffect(blop);
-  Mostra(_button3);
-  Scala(OggettoDi(_button3), kScalaBottone);
-  Attiva(_button1);
-  Attiva(_button2);
-  Attiva(_button3);
-}
-
-// --- answers -----------------------------------------------------------------------------
-
-void Mate111::Button1() { Risposta(_button1, 1); }
-void Mate111::Button2() { Risposta(_button2, 2); }
-void Mate111::Button3() { Risposta(_button3, 3); }
-
-void Mate111::Risposta(const eng::Ref<eng::Button>& pressed, int bottone) {
-  if (operazione == bottone) {
-    Esatto();
-    return;
-  }
-  Disattiva(pressed);
-  Scala(OggettoDi(pressed), 1);
-  Sbagliato();
-  errori = SaturatingAdd(errori, 1);
-}
-
-void Mate111::Esatto() {
-  PlayEffect(coppiaOk);
-  Disattiva(_button1);
-  Disattiva(_button2);
-  Disattiva(_button3);
-  Mostra(segno);
-  StartRoutine("Esatto2");
-}
-
-void Mate111::Sbagliato() { PlayEffect(sbagliato); }
-
-void Mate111::Esatto2() {
-  Resetta();
-  StartStarSequence(kGameAudio, effettoStelle, win);
-  contatoreStelle += 1;
-  VerificaStelle();
-  StartRoutine("Riavvia");
-}
-
-void Mate111::Riavvia() {
-  EndStarSequence(kGameAudio, effettoStelle);
-  Gioca();
-}
+// The buttons, the answers and the star step are the shared round's (GiroSegno.h).
 
 // The full display, but silent: a counter outside 0..6 is simply ignored.
 void Mate111::VerificaStelle() {

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/Registry.h"
+#include "games/counting/GiroSegno.h"
 
 namespace zb {
 
-class Mate111 : public eng::Behaviour {
+class Mate111 : public GiroSegno<Mate111, 3> {
  public:
   static eng::Ref<Mate111> current;
   eng::AudioClip sbagliato, win, blop, coppiaOk;
@@ -43,24 +44,12 @@ class Mate111 : public eng::Behaviour {
   void Sottrazione();
   void Moltiplicazione();
   void MostraOperazione();
-  void MostraPrimoButton();
-  void MostraSecondoButton();
-  void MostraTerzoButton();
-  void Button1();
-  void Button2();
-  void Button3();
-  void Esatto();
-  void Sbagliato();
-  void Esatto2();
-  void Riavvia();
   void VerificaStelle();
   void RitornaAlMenu();
   void HomeButton();
 
   std::array<eng::Ref<eng::Object>, 6> Stelle() const { return {stella1, stella2, stella3, stella4, stella5, stella6}; }
-
- private:
-  void Risposta(const eng::Ref<eng::Button>& pressed, int bottone);
+  std::array<eng::Ref<eng::Button>, 3> Bottoni() const { return {_button1, _button2, _button3}; }
 };
 
 }  // namespace zb
