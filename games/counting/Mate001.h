@@ -3,40 +3,23 @@
 // classes, each with its own `current`. Tile k's own object is `risultato`k.
 #include <array>
 
-#include "common/TouchDrag.h"
-#include "engine/Registry.h"
+#include "games/counting/TesseraRiga.h"
 
 namespace zb {
 
-/// The code every answer tile runs; the member number picks its own object and home.
-class TesseraMate00 : public eng::Behaviour {
+/// The row's tiles in this game: dropped on the previous-number or the next-number slot.
+class TesseraMate00 : public TesseraRiga {
  public:
-  explicit TesseraMate00(int numero) : numero_(numero) {}
+  explicit TesseraMate00(int numero) : TesseraRiga(numero, kCaselle) {}
 
-  float deltaX = 0, deltaY = 0;
-  eng::Ref<eng::Object> risultato1, risultato2, risultato3, risultato4, risultato5;
-  int posizioneCorretta = 0;
-
-  void Start() override;
-  void Update() override;
-  /// Home position, the other tiles' colliders on, resting sorting order.
-  void TornaPosizioneIniziale();
-
-  int Numero() const { return numero_; }
-  eng::Vec2 Casa() const;
   /// The member class `numero`'s registered tile (1..5), or nullptr when none is alive.
   static TesseraMate00* Membro(int numero);
 
-  static const DragConfig kDrag;
   /// The previous-number slot and the next-number slot, in test order.
   static const std::array<DropTarget, 2> kCaselle;
 
- private:
-  eng::Object* Own() const;
-  std::array<eng::Ref<eng::Object>, 5> Famiglia() const {
-    return {risultato1, risultato2, risultato3, risultato4, risultato5};
-  }
-  int numero_;
+ protected:
+  bool Posata(int casella, bool giusta) override;
 };
 
 template <int K>
