@@ -19,7 +19,6 @@ eng::Ref<Mate32> Mate32::current;
 
 namespace {
 
-using Tessera = Quadrato<Mate32, 4>;
 
 constexpr int kSchemi = 24;
 
@@ -76,10 +75,6 @@ void Mate32::AzzeraRiquadri() {
   for (const auto& o : numero0) MettiFigura(o, quadrettoBianco);
 }
 
-void Mate32::AzzeraRisultati() {
-  for (const auto& t : quadrato) Nascondi(t);
-}
-
 // --- setting up a crossword --------------------------------------------------------------
 
 void Mate32::Riavvia() {
@@ -122,10 +117,6 @@ void Mate32::SchemaDifficile() {
   q = kSchemaDifficile[static_cast<std::size_t>(n)];
 }
 
-void Mate32::AssociaNumeri() {
-  for (std::size_t i = 0; i < numero.size(); ++i) MostraFigura(numero[i], numeri, q[i]);
-}
-
 void Mate32::TogliNumeri() {
   if (n < 0 || n >= kSchemi) return;
   const auto& nascoste = kCelleNascoste[static_cast<std::size_t>(n)];
@@ -140,88 +131,19 @@ void Mate32::TogliNumeri() {
   }
 }
 
-void Mate32::DisponiNumeriMancanti() {
-  Shuffle(Rand(), pos);
-  std::copy_n(pos.begin(), p.size(), p.begin());
-  for (std::size_t k = 0; k < p.size(); ++k) {
-    const auto s = static_cast<std::size_t>(p[k]);
-    MostraFigura(NQuadrato[k], numeri, x[s]);
-    auto* bersaglio = fantasma0[k].get();
-    auto* slot = fantasma[s].get();
-    if (bersaglio && slot) bersaglio->SetPosition(slot->Position());
-  }
-}
-
-// The tiles start every grid uncounted and pickable. This happens at the set-up, not when
-// the grid is solved: the tiles stay on screen for the star delay, and a touch then would
-// count them all again.
-void Mate32::ContatoreAzzerato() {
-  contatore = 0;
-  risolto_ = false;
-  for (int k = 1; k <= 4; ++k)
-    if (auto* t = Tessera::Membro(k)) t->ok = false;
-  for (const auto& t : quadrato)
-    if (auto* o = t.get())
-      if (auto* collider = o->GetCollider()) collider->enabled = true;
-}
-
 // --- reveal chain ------------------------------------------------------------------------
-
-void Mate32::MostraRiquadro() {
-  Mostra(riquadro);
-  PlayEffect(blop);
-  StartRoutine("Mostra1");
-}
 
 template <int K>
 void Mate32::MostraQuadrato() {
-  const auto& tessera = quadrato[K - 1];
-  if (auto* o = tessera.get()) o->SetPosition(kRivelaQuadrati[K - 1]);
-  Scala(tessera, 1.0f);
-  Mostra(tessera);
-  PlayEffect(blop);
-  if constexpr (K < 4) StartRoutine("Mostra" + std::to_string(K + 1));
+  MostraTessera<K>(kRivelaQuadrati[K - 1]);
 }
 
 // --- a solved grid -----------------------------------------------------------------------
-
-void Mate32::Update() {
-  if (contatore == 4 && !risolto_) {
-    risolto_ = true;
-    FineCruciverba();
-  }
-}
-
-void Mate32::FineCruciverba() { StartRoutine("AvviaEffetti"); }
-
-void Mate32::AvviaEffetti() {
-  contatoreStelle += 1;
-  VerificaStelle();
-  Nascondi(riquadro);
-  AzzeraRiquadri();
-  AzzeraRisultati();
-  StartStarSequence(kGameAudio, effettoStelle, win);
-  StartRoutine("Resetta");
-}
-
-void Mate32::VerificaStelle() { FullStarDisplay(*this, stella, contatoreStelle, finito, ""); }
-
-void Mate32::Resetta() {
-  for (int k = 1; k <= 4; ++k)
-    if (auto* t = Tessera::Membro(k)) {
-      t->bloccato = false;
-      t->suonato = false;
-    }
-  EndStarSequence(kGameAudio, effettoStelle);
-  StartRoutine("Verifica");
-}
 
 void Mate32::Verifica() {
   if (finito) EndOfGameSave(*this, kGameAudio, Servito(), livelloFinito, errori);
   else Riavvia();
 }
-
-void Mate32::HomeButton() { GoHome(*this, kGameAudio, Servito()); }
 
 ZB_SCRIPT(Mate32, c) {
   auto numerati = [&](const char* prefisso, auto member, std::initializer_list<int> indici) {

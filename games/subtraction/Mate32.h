@@ -7,10 +7,11 @@
 
 #include "common/ServedPath.h"
 #include "engine/Registry.h"
+#include "games/subtraction/GiroCruciverba.h"
 
 namespace zb {
 
-class Mate32 : public eng::Behaviour {
+class Mate32 : public GiroCruciverba<Mate32, 4> {
  public:
   static eng::Ref<Mate32> current;
   eng::AudioClip win, blop;
@@ -43,38 +44,24 @@ class Mate32 : public eng::Behaviour {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
 
   void CalcoloErrori();
   void ControlloPresenzaOggetto();
   void AzzeraRiquadri();
-  void AzzeraRisultati();
   void LanciaSchemaLivello();
   void SchemaMedio();
   void SchemaDifficile();
-  void AssociaNumeri();
   void TogliNumeri();
-  void DisponiNumeriMancanti();
-  void ContatoreAzzerato();
-  void FineCruciverba();
   void Riavvia();
-  void VerificaStelle();
-  // reveal chain and star step
-  void MostraRiquadro();
+  // the tiles' reveal steps and the end check (the shared steps are GiroCruciverba's)
   template <int K>
   void MostraQuadrato();  ///< the routines Mostra1 ... Mostra4
-  void AvviaEffetti();
-  void Resetta();
   void Verifica();
-  void HomeButton();
 
   /// The path this visit serves (from the difficulty read at scene start).
   ServedPath Servito() const;
   /// The world position of cell `numero` (1, 3, 5, 11, ...), from a ... f.
   eng::Vec2 PosizioneCella(int numeroCella) const;
-
- private:
-  bool risolto_ = false;  // the star step of this grid has started
 };
 
 }  // namespace zb

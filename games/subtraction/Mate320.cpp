@@ -18,7 +18,6 @@ eng::Ref<Mate320> Mate320::current;
 
 namespace {
 
-using Tessera = Quadrato<Mate320, 3>;
 
 // The scene serves one path only; it reads no difficulty.
 const SubtractionServed& Servizio() { return SubtractionPaths("Mate320").belowHard; }
@@ -105,10 +104,6 @@ void Mate320::SettaggioRiquadri() {
     if (auto* o = riquadri[k].get()) o->SetPosition(kPosizioniRiquadri[k][layout]);
 }
 
-void Mate320::AssociaNumeri() {
-  for (std::size_t i = 0; i < numero.size(); ++i) MostraFigura(numero[i], numeri, q[i]);
-}
-
 void Mate320::TogliNumeri() {
   const auto& vuoti = kSchemiTogli[static_cast<std::size_t>(Rand().Range(0, static_cast<int>(kSchemiTogli.size())))];
   for (std::size_t s = 0; s < vuoti.size(); ++s) {
@@ -123,98 +118,26 @@ void Mate320::TogliNumeri() {
   }
 }
 
-void Mate320::DisponiNumeriMancanti() {
-  Shuffle(Rand(), pos);
-  std::copy_n(pos.begin(), p.size(), p.begin());
-  for (std::size_t k = 0; k < p.size(); ++k) {
-    const auto s = static_cast<std::size_t>(p[k]);
-    MostraFigura(NQuadrato[k], numeri, x[s]);
-    auto* bersaglio = fantasma0[k].get();
-    auto* slot = fantasma[s].get();
-    if (bersaglio && slot) bersaglio->SetPosition(slot->Position());
-  }
-}
-
 void Mate320::AzzeraRiquadri() {
   for (const auto& o : numero) MettiFigura(o, {});
   for (int k : kRiquadriNumero) MettiFigura(riquadri[static_cast<std::size_t>(k - 1)], quadrettoBianco);
 }
 
-void Mate320::AzzeraRisultati() {
-  for (const auto& t : quadrato) Nascondi(t);
-}
-
-// As in the big crossword: the tiles are made uncounted and pickable at the set-up, since
-// they stay on screen until the star and a touch then would count them again.
-void Mate320::ContatoreAzzerato() {
-  contatore = 0;
-  risolto_ = false;
-  for (int k = 1; k <= 3; ++k)
-    if (auto* t = Tessera::Membro(k)) t->ok = false;
-  for (const auto& t : quadrato)
-    if (auto* o = t.get())
-      if (auto* collider = o->GetCollider()) collider->enabled = true;
-}
-
 // --- reveal chain ------------------------------------------------------------------------
-
-void Mate320::MostraRiquadro() {
-  Mostra(riquadro);
-  PlayEffect(blop);
-  StartRoutine("Mostra1");
-}
 
 template <int K>
 void Mate320::MostraQuadrato() {
   const eng::Vec2 casa = kCaseRiquadriX[K - 1][static_cast<std::size_t>(nCruciverba - 1)];
-  const auto& tessera = quadrato[K - 1];
-  if (auto* o = tessera.get()) o->SetPosition(casa);
   if (auto* t = Tessera::Membro(K)) t->initialPosition = casa;
-  Scala(tessera, 1.0f);
-  Mostra(tessera);
-  PlayEffect(blop);
-  if constexpr (K < 3) StartRoutine("Mostra" + std::to_string(K + 1));
+  MostraTessera<K>(casa);
 }
 
 // --- a solved grid -----------------------------------------------------------------------
-
-void Mate320::Update() {
-  if (contatore == 3 && !risolto_) {
-    risolto_ = true;
-    FineCruciverba();
-  }
-}
-
-void Mate320::FineCruciverba() { StartRoutine("AvviaEffetti"); }
-
-void Mate320::AvviaEffetti() {
-  contatoreStelle += 1;
-  VerificaStelle();
-  Nascondi(riquadro);
-  AzzeraRiquadri();
-  AzzeraRisultati();
-  StartStarSequence(kGameAudio, effettoStelle, win);
-  StartRoutine("Resetta");
-}
-
-void Mate320::VerificaStelle() { FullStarDisplay(*this, stella, contatoreStelle, finito, ""); }
-
-void Mate320::Resetta() {
-  for (int k = 1; k <= 3; ++k)
-    if (auto* t = Tessera::Membro(k)) {
-      t->bloccato = false;
-      t->suonato = false;
-    }
-  EndStarSequence(kGameAudio, effettoStelle);
-  StartRoutine("Verifica");
-}
 
 void Mate320::Verifica() {
   if (finito) EndOfGameSave(*this, kGameAudio, Servito(), livelloFinito, errori);
   else Gioca();
 }
-
-void Mate320::HomeButton() { GoHome(*this, kGameAudio, Servito()); }
 
 ZB_SCRIPT(Mate320, c) {
   auto numerati = [&](const char* prefisso, auto member, std::initializer_list<int> indici) {

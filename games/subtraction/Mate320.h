@@ -7,10 +7,11 @@
 
 #include "common/ServedPath.h"
 #include "engine/Registry.h"
+#include "games/subtraction/GiroCruciverba.h"
 
 namespace zb {
 
-class Mate320 : public eng::Behaviour {
+class Mate320 : public GiroCruciverba<Mate320, 3> {
  public:
   static eng::Ref<Mate320> current;
   eng::AudioClip blop, win;
@@ -40,7 +41,6 @@ class Mate320 : public eng::Behaviour {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
 
   void ControlloPresenzaOggetto();
   void Gioca();
@@ -48,27 +48,14 @@ class Mate320 : public eng::Behaviour {
   void SettaggioRiquadri();
   void RiempiSchema1(int schema);
   void RiempiSchema2(int schema);
-  void AssociaNumeri();
   void TogliNumeri();
-  void DisponiNumeriMancanti();
   void AzzeraRiquadri();
-  void AzzeraRisultati();
-  void ContatoreAzzerato();
-  void FineCruciverba();
-  void VerificaStelle();
-  // reveal chain and star step
-  void MostraRiquadro();
+  // the tiles' reveal steps and the end check (the shared steps are GiroCruciverba's)
   template <int K>
   void MostraQuadrato();  ///< the routines Mostra1 ... Mostra3
-  void AvviaEffetti();
-  void Resetta();
   void Verifica();
-  void HomeButton();
 
   ServedPath Servito() const;
-
- private:
-  bool risolto_ = false;  // the star step of this grid has started
 };
 
 }  // namespace zb
