@@ -1,11 +1,14 @@
 #pragma once
 // What every game test reads off the screen as a child would: the number a picture stands
-// for, whether a button can be pressed, how many stars are out, the effect player; and the
-// harness opened with a section's stand-in scenes.
+// for, whether a button can be pressed, how many stars are out, the effect player, the music
+// a game starts under; and the harness opened with a section's stand-in scenes.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/RoundFrame.h"
@@ -13,11 +16,14 @@
 
 namespace gioco {
 
-/// Harness options with `seed` and the stand-in scene folders (below tests/) searched first,
-/// in order: stand-in maps show what a game saved before any real map turns it into progress.
-inline zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::initializer_list<const char*> cartelle) {
+/// Harness options with `seed`, the stand-in scene folders (below tests/) searched first, in
+/// order, and the draws a test scripts (`copione`, none by default): stand-in maps show what a
+/// game saved before any real map turns it into progress.
+inline zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::initializer_list<const char*> cartelle,
+                                      std::vector<double> copione = {}) {
   zbtest::HarnessOptions o;
   o.seed = seed;
+  o.scriptedRandom = std::move(copione);
   for (const char* c : cartelle) o.extraSceneDirs.push_back(zbtest::TestScenes(c));
   return o;
 }
@@ -48,5 +54,13 @@ inline int StelleMostrate(zbtest::Harness& h, int n = 6) {
 
 /// The scene's effect player.
 inline const eng::AudioSource& Effetti(zbtest::Harness& h) { return *h.Get("effetti").GetAudio(); }
+
+/// The arithmetic music brought up and playing, as the menus leave it before a game.
+inline eng::AudioSource& MusicaAvviata(zbtest::Harness& h) {
+  EXPECT_TRUE(h.Open("MusicaAritmetica"));
+  eng::AudioSource& musica = *h.Get("musica").GetAudio();
+  musica.Play();
+  return musica;
+}
 
 }  // namespace gioco

@@ -23,13 +23,9 @@ using gioco::Usabile;
 
 namespace fs = std::filesystem;
 
+// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
 zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::vector<double> copione = {}) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  o.scriptedRandom = std::move(copione);
-  // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-  o.extraSceneDirs = {zbtest::TestScenes("games/addition/scenes_mate20")};
-  return o;
+  return gioco::Opzioni(seed, {"games/addition/scenes_mate20"}, std::move(copione));
 }
 
 zb::Mate201& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate201>("gioco"); }
@@ -38,12 +34,7 @@ int Valore(zbtest::Harness& h, const std::string& name) { return gioco::Indice(G
 
 float Scala(zbtest::Harness& h, const std::string& name) { return h.Get(name).LocalScale().x; }
 
-eng::AudioSource& Musica(zbtest::Harness& h) {
-  EXPECT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
-  return musica;
-}
+eng::AudioSource& Musica(zbtest::Harness& h) { return gioco::MusicaAvviata(h); }
 
 /// The draws of a game, in the order the game asks for them.
 class Copione {

@@ -119,12 +119,7 @@ std::pair<int, int> PesciMostrati(zbtest::Harness& h) {
 float Scala(zbtest::Harness& h, const std::string& name) { return h.Get(name).LocalScale().x; }
 
 /// The arithmetic music playing, as the menu leaves it.
-eng::AudioSource& Musica(zbtest::Harness& h) {
-  EXPECT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
-  return musica;
-}
+eng::AudioSource& Musica(zbtest::Harness& h) { return gioco::MusicaAvviata(h); }
 
 std::vector<std::string> NomiCampiPesce() {
   std::vector<std::string> nomi;

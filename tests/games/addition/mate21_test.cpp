@@ -442,9 +442,7 @@ TEST(Mate21, HomeLoadsTheServedMapAtOnceAndWritesNothing) {
   for (const Caso c : {Caso{1, "MenuMate2.1"}, Caso{3, "MenuMate1.1"}, Caso{4, "MenuMate1.1"}}) {
     SCOPED_TRACE(c.livello);
     Partita p(c.livello);
-    ASSERT_TRUE(p.h.Open("MusicaAritmetica"));
-    eng::AudioSource& musica = *p.h.Get("musica").GetAudio();
-    musica.Play();
+    eng::AudioSource& musica = gioco::MusicaAvviata(p.h);
     musica.Pause();
     ASSERT_TRUE(p.Apri());
     p.h.ClearWrites();

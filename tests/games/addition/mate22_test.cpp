@@ -17,11 +17,7 @@ namespace {
 using eng::Vec2;
 
 zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345, std::vector<double> copione = {}) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  o.scriptedRandom = std::move(copione);
-  o.extraSceneDirs = {zbtest::TestScenes("games/addition/scenes/camion_rane")};
-  return o;
+  return gioco::Opzioni(seed, {"games/addition/scenes/camion_rane"}, std::move(copione));
 }
 
 /// The scripted value that makes an integer range [lo, hi) give `v`.
@@ -437,9 +433,7 @@ TEST(Mate22, HomeLoadsTheServedMapAndWritesNothing) {
   for (const Caso c : {Caso{1, "MenuMate1.1"}, Caso{3, "MenuMate0.1"}, Caso{4, "MenuMate0.1"}, Caso{-1, "MenuMate1.1"}}) {
     SCOPED_TRACE(c.livello);
     Partita p(c.livello);
-    ASSERT_TRUE(p.h.Open("MusicaAritmetica"));
-    eng::AudioSource& musica = *p.h.Get("musica").GetAudio();
-    musica.Play();
+    eng::AudioSource& musica = gioco::MusicaAvviata(p.h);
     musica.Pause();
     ASSERT_TRUE(p.Apri());
     p.h.ClearWrites();

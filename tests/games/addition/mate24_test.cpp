@@ -106,16 +106,10 @@ struct Gioco {
 
   explicit Gioco(std::uint64_t seed, std::vector<double> tiri = {}) : h(Opzioni(seed, std::move(tiri))) {}
   static zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::vector<double> tiri) {
-    zbtest::HarnessOptions o;
-    o.seed = seed;
-    o.scriptedRandom = std::move(tiri);
-    o.extraSceneDirs = {zbtest::TestScenes("games/addition/mate24")};
-    return o;
+    return gioco::Opzioni(seed, {"games/addition/mate24"}, std::move(tiri));
   }
   void Apri() {
-    ASSERT_TRUE(h.Open("MusicaAritmetica"));
-    musica = h.Get("musica").GetAudio();
-    musica->Play();
+    musica = &gioco::MusicaAvviata(h);
     ASSERT_TRUE(h.Open("Mate2.4"));
   }
   zb::Mate24& Controllore() { return h.Script<zb::Mate24>("gioco"); }

@@ -23,11 +23,7 @@ inline bool Vicino(Vec2 a, Vec2 b, float eps = 1e-3f) { return std::fabs(a.x - b
 /// Harness options for the crosswords: stand-in maps (so what was saved is seen before a
 /// map turns it into progress) and the arithmetic music player.
 inline HarnessOptions OpzioniCruciverba(std::uint64_t seed = 12345, std::vector<double> copione = {}) {
-  HarnessOptions o;
-  o.seed = seed;
-  o.scriptedRandom = std::move(copione);
-  o.extraSceneDirs = {TestScenes("games/subtraction/scenes_mate32")};
-  return o;
+  return gioco::Opzioni(seed, {"games/subtraction/scenes_mate32"}, std::move(copione));
 }
 
 /// The draws of one "Mate3.2" set-up: the index into the scheme list (of `quanti` left),
@@ -60,11 +56,7 @@ struct Cruciverba {
   double inizio = 0;
 
   explicit Cruciverba(HarnessOptions o, bool conMusica = false) : h(std::move(o)) {
-    if (conMusica) {
-      EXPECT_TRUE(h.Open("MusicaAritmetica"));
-      musica = h.Get("musica").GetAudio();
-      musica->Play();
-    }
+    if (conMusica) musica = &gioco::MusicaAvviata(h);
   }
 
   bool Apri() {

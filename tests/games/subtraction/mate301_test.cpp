@@ -169,9 +169,7 @@ TEST(Mate301, SeededGamesStayInTheirBoundsWithTwoToFourTrueRounds) {
 TEST(Mate301, ARightPressClearsTheRoundAtPointThreeAndTheNextSetUpComesAtTwoPointEight) {
   zbtest::Harness h(Opzioni());
   h.SetPref("livelloGioco", 2);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   ASSERT_TRUE(h.Open("Mate3.0.1"));
   for (const char* p : kPezzi) EXPECT_FALSE(h.Shown(p)) << p;
   GiocaRound(h);
@@ -246,9 +244,7 @@ TEST_P(Mate301Visit, SixRightAnswersSaveThePathAtTwoPointEightAndLoadItsMap) {
     h.SetPref("fineLivello1", 2);
     h.SetPref("fineLivello2", 2);
   }
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   h.ClearWrites();
   ASSERT_TRUE(h.Open("Mate3.0.1"));
   h.Step();
@@ -287,9 +283,7 @@ TEST(Mate301, HomeGoesToTheMapResumingTheMusicAndWritesNothing) {
     SCOPED_TRACE("level " + std::to_string(livello));
     zbtest::Harness h(Opzioni());
     h.SetPref("livelloGioco", livello);
-    ASSERT_TRUE(h.Open("MusicaAritmetica"));
-    eng::AudioSource& musica = *h.Get("musica").GetAudio();
-    musica.Play();
+    eng::AudioSource& musica = gioco::MusicaAvviata(h);
     h.ClearWrites();
     ASSERT_TRUE(h.Open("Mate3.0.1"));
     GiocaRound(h, true);

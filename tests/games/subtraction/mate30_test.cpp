@@ -70,11 +70,7 @@ std::vector<double> PoiUnAltro(std::vector<double> prima) {
 }
 
 zbtest::HarnessOptions Opzioni(std::vector<double> copione = {}, std::uint64_t seed = 12345) {
-  zbtest::HarnessOptions o;
-  o.seed = seed;
-  o.scriptedRandom = std::move(copione);
-  o.extraSceneDirs = {zbtest::TestScenes("games/subtraction/scenes")};
-  return o;
+  return gioco::Opzioni(seed, {"games/subtraction/scenes"}, std::move(copione));
 }
 
 struct Visita {

@@ -113,9 +113,7 @@ TEST_P(Mate31Train, ATrainArrivesOpensIsAnsweredLeavesAndTheNextComes) {
   const Livello& l = GetParam();
   zbtest::Harness h(Opzioni(21));
   h.SetPref("livelloGioco", l.livelloGioco);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   ASSERT_TRUE(h.Open("Mate3.1"));
   Orologio inizio{h};
 
@@ -231,9 +229,7 @@ TEST_P(Mate31Visit, TheSixthAnswerBringsTheStarsAtSixPointFiveAndTheMapAtNinePoi
     h.SetPref("fineLivello1", 2);
     h.SetPref("fineLivello2", 2);
   }
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   h.ClearWrites();
   ASSERT_TRUE(h.Open("Mate3.1"));
   EXPECT_EQ(h.Shown("aliAstronave"), v.ali);
@@ -284,9 +280,7 @@ TEST(Mate31, HomeGoesToTheMapResumingTheMusicAndWritesNothing) {
     SCOPED_TRACE("level " + std::to_string(livello));
     zbtest::Harness h(Opzioni());
     h.SetPref("livelloGioco", livello);
-    ASSERT_TRUE(h.Open("MusicaAritmetica"));
-    eng::AudioSource& musica = *h.Get("musica").GetAudio();
-    musica.Play();
+    eng::AudioSource& musica = gioco::MusicaAvviata(h);
     h.ClearWrites();
     ASSERT_TRUE(h.Open("Mate3.1"));
     GiocaRound(h, 1);
