@@ -1,95 +1,60 @@
 // "Mate2.4" played as a child plays it: drag the vase with the missing number onto the
 // shadow, six times before the countdown runs out.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "games/addition/Mate24.h"
 #include "games/addition/Vaso4.h"
-#include "tests/games/GiocoTestSupport.h"
+#include "tests/games/CountdownTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
+using countdown::Casa;
+using countdown::kCaselle;
+using countdown::kFrame;
+using countdown::kGiro;
+using countdown::Tiro;
 using eng::Vec2;
 
-constexpr std::array<Vec2, 3> kCaselle{{{-5, 1.1f}, {0, 1.1f}, {5, 1.1f}}};
-Vec2 Casa(int k) { return {-6.0f + 3.0f * float(k - 4), -3.3f}; }
-std::string Vaso(int k) {
-  static const char* nomi[] = {"quartoVaso", "quintoVaso", "sestoVaso", "settimoVaso", "ottavoVaso"};
-  return nomi[k - 4];
-}
-std::string NumeroVaso(int k) {
-  static const char* nomi[] = {"quartoNumero", "quintoNumero", "sestoNumero", "settimoNumero", "ottavoNumero"};
-  return nomi[k - 4];
-}
-std::string Orologio(int k) {
-  static const char* nomi[] = {"quartoOrologio", "quintoOrologio", "sestoOrologio", "settimoOrologio",
-                               "ottavoOrologio"};
-  return nomi[k - 4];
-}
-std::string NumeroOrologio(int k) {
-  static const char* nomi[] = {"quartoNumeroOrologio", "quintoNumeroOrologio", "sestoNumeroOrologio",
-                               "settimoNumeroOrologio", "ottavoNumeroOrologio"};
-  return nomi[k - 4];
-}
+std::string Vaso(int k) { return countdown::Ordinale(k) + "Vaso"; }
+std::string NumeroVaso(int k) { return countdown::Numero(k); }
+using countdown::NumeroOrologio;
+using countdown::Orologio;
 const std::array<std::string, 3> kOperazione{"primoVaso", "secondoVaso", "terzoVaso"};
 const std::array<std::string, 3> kNumeriOperazione{"primoNumero", "secondoNumero", "terzoNumero"};
 
 // The first set-up comes 0.8 s after the scene start, the fifth vase 2.0 s later.
 constexpr double kPronti = 2.9;
-constexpr double kFrame = 1.0 / 60.0;
-// From a right drop to the next round's vases usable: 2.3 s + 0.8 s + 2.0 s, and a frame.
-constexpr double kGiro = 5.1 + kFrame;
 
 /// One scripted round: the draws of its set-up and reveal, in the order they are made.
-struct Giro {
+struct Giro : countdown::Risposte {
   int nMax = 10;
   std::array<int, 3> figure{0, 1, 2};
   int r1 = 10, v1 = 4;
   int x = 3;
-  bool dueGiuste = false;
-  /// Every draw of r5 (with one right answer), r6, r7 and r8, redrawn ones included.
-  std::vector<int> altri{1, 2, 3, 5};
-  /// The answer position (1..5) of vases 4..8; position 1 carries the missing value.
-  std::array<int, 5> posizioni{1, 2, 3, 4, 5};
-  int d = 0, e = 0;  ///< the clock choice: d below 60 puts one clock
-  std::array<int, 5> f{0, 0, 0, 0, 0};  ///< bonus draws of vases 4..8: below 70 gives 5 s
-  int rivelati = 5;  ///< vases shown, each making its bonus draw
+
+  Giro() { altri = {1, 2, 3, 5}; }
 
   int Mancante() const { return x == 1 ? v1 : x == 2 ? r1 - v1 : r1; }
 
   void Tiri(std::vector<double>& out) const {
-    auto tiro = [&](int k, int a, int b) { out.push_back((k - a + 0.5) / double(b - a)); };
-    for (int fig : figure) tiro(fig, 0, 5);
+    for (int fig : figure) Tiro(out, fig, 0, 5);
     const bool banda = r1 >= 9;
-    tiro(banda ? 0 : 99, 0, 100);
-    tiro(r1 - 1, banda ? 8 : 0, nMax);
+    Tiro(out, banda ? 0 : 99, 0, 100);
+    Tiro(out, r1 - 1, banda ? 8 : 0, nMax);
     const bool zero = v1 == 0 || v1 == r1;
-    tiro(zero ? 95 : 50, 0, 100);
-    if (zero || r1 < 3) tiro(v1, 0, r1 + 1);
-    else tiro(v1, 1, r1);
-    tiro(x, 1, 4);
-    tiro(dueGiuste ? 0 : 99, 0, 100);
-    for (int v : altri) tiro(v, 0, nMax);
-    std::vector<int> borsa{1, 2, 3, 4, 5};
-    for (int i = 0; i < 4; ++i) {
-      const auto it = std::find(borsa.begin(), borsa.end(), posizioni[static_cast<std::size_t>(i)]);
-      tiro(static_cast<int>(it - borsa.begin()), 0, static_cast<int>(borsa.size()));
-      borsa.erase(it);
-    }
-    tiro(d, 0, 100);
-    tiro(e, 0, 100);
-    for (int i = 0; i < rivelati; ++i) tiro(f[static_cast<std::size_t>(i)], 0, 100);
+    Tiro(out, zero ? 95 : 50, 0, 100);
+    if (zero || r1 < 3) Tiro(out, v1, 0, r1 + 1);
+    else Tiro(out, v1, 1, r1);
+    Tiro(out, x, 1, 4);
+    TiriRisposte(out, nMax);
   }
 };
 
@@ -100,36 +65,21 @@ std::vector<double> Tiri(std::initializer_list<Giro> giri) {
 }
 
 /// "Mate2.4" opened with the arithmetic music playing, as the map leaves it.
-struct Gioco {
-  zbtest::Harness h;
-  eng::AudioSource* musica = nullptr;
+struct Gioco : countdown::Visita<zb::Mate24> {
+  explicit Gioco(std::uint64_t seed, std::vector<double> tiri = {})
+      : Visita("Mate2.4", "Vaso", gioco::Opzioni(seed, {"games/addition/mate24"}, std::move(tiri))) {}
 
-  explicit Gioco(std::uint64_t seed, std::vector<double> tiri = {}) : h(Opzioni(seed, std::move(tiri))) {}
-  static zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::vector<double> tiri) {
-    return gioco::Opzioni(seed, {"games/addition/mate24"}, std::move(tiri));
-  }
-  void Apri() {
-    musica = &gioco::MusicaAvviata(h);
-    ASSERT_TRUE(h.Open("Mate2.4"));
-  }
-  zb::Mate24& Controllore() { return h.Script<zb::Mate24>("gioco"); }
-  float Tempo() { return Controllore().tempoCorrente; }
-  const eng::AudioSource& Effetti() { return gioco::Effetti(h); }
-  eng::Text& Etichetta() { return *h.Get("countDownText").GetText(); }
-
-  /// The number a child reads on a number picture, or -1.
-  int Valore(const std::string& numero) { return gioco::Indice(Controllore().elencoNumeri, h, numero); }
   /// The slot (1..3) of the operation vase showing a shadow, or 0.
-  int Ombra() {
+  int Ombra() override {
     const auto& ombre = Controllore().elencoVasiOmbra;
     for (int i = 0; i < 3; ++i) {
-      const auto& pic = h.Get(kOperazione[static_cast<std::size_t>(i)]).GetSprite()->picture;
+      const auto& pic = Figura(kOperazione[static_cast<std::size_t>(i)]);
       if (std::find(ombre.begin(), ombre.end(), pic) != ombre.end()) return i + 1;
     }
     return 0;
   }
   /// The number the shadow stands for, worked out from the two shown.
-  int Cercato() {
+  int Cercato() override {
     const int a = Valore("primoNumero"), b = Valore("secondoNumero"), s = Valore("terzoNumero");
     switch (Ombra()) {
       case 1: return s - b;
@@ -138,45 +88,6 @@ struct Gioco {
       default: return -1;
     }
   }
-  /// The shown answer vases carrying `value`.
-  std::vector<int> VasiCon(int value) {
-    std::vector<int> out;
-    for (int k = 4; k <= 8; ++k)
-      if (h.Shown(Vaso(k)) && Valore(NumeroVaso(k)) == value) out.push_back(k);
-    return out;
-  }
-  int VasoGiusto() {
-    auto v = VasiCon(Cercato());
-    return v.empty() ? 0 : v.front();
-  }
-  int VasoSbagliato() {
-    for (int k = 4; k <= 8; ++k)
-      if (h.Shown(Vaso(k)) && Valore(NumeroVaso(k)) != Cercato()) return k;
-    return 0;
-  }
-  int StelleMostrate() { return gioco::StelleMostrate(h); }
-  bool VasoA(int k, Vec2 p) {
-    const Vec2 at = h.Get(Vaso(k)).Position();
-    return std::fabs(at.x - p.x) < 1e-3f && std::fabs(at.y - p.y) < 1e-3f;
-  }
-
-  /// Finger down on the vase, slides in small steps so it stays on it; not released.
-  void Prendi(int k, Vec2 to) {
-    const Vec2 from = h.Get(Vaso(k)).Position();
-    h.TouchDown(from);
-    const Vec2 d = to - from;
-    const int steps = std::max(1, static_cast<int>(std::ceil(d.Length() / 0.4f)));
-    for (int i = 1; i <= steps; ++i) h.TouchMove(from + d * (float(i) / float(steps)));
-  }
-  void Trascina(int k, Vec2 to) {
-    Prendi(k, to);
-    h.TouchUp(to);
-  }
-  void Giusta() { Trascina(VasoGiusto(), kCaselle[static_cast<std::size_t>(Ombra() - 1)]); }
-  /// Holds the finger until the countdown reads at most `seconds`.
-  void AspettaTempo(float seconds) {
-    while (Tempo() > seconds) h.Step();
-  }
 };
 
 // --- the countdown -------------------------------------------------------------------------
@@ -184,33 +95,15 @@ struct Gioco {
 TEST(Mate24Countdown, TheLabelShowsWholeSecondsAndTurnsRedInTheLastTen) {
   Gioco g(1);
   g.Apri();
-  const eng::Color normale = g.Controllore().coloreNumeroOrologio;
   g.h.Step();
   EXPECT_EQ(g.Etichetta().text, "60");
-
-  struct Caso {
-    float sotto;  // step until fewer seconds are left
-    const char* prima;  // the label on the frame before
-    const char* testo;
-    bool rosso;
-  };
-  const Caso casi[] = {
-      {59.5f, "60", "59", false}, {10.3f, "10", "10", false}, {9.8f, "10", "10", true},
-      {5.5f, "6", "5", true},     {0.45f, "0", "0", true},
-  };
-  const eng::Animator& ingrandimento = *g.h.Get("_orologio").GetAnimator();
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.testo);
-    std::string prima;
-    while (g.Tempo() >= c.sotto) {
-      prima = g.Etichetta().text;
-      g.h.Step();
-    }
-    EXPECT_EQ(prima, c.prima);
-    EXPECT_EQ(g.Etichetta().text, c.testo);
-    EXPECT_EQ(g.Etichetta().color, c.rosso ? zb::CountdownGame::kRosso : normale);
-    EXPECT_EQ(ingrandimento.CurrentState(), c.rosso ? "Ingrandito" : "Normale") << "the clock enlarges in the last ten";
-  }
+  countdown::EtichettaNelTempo(g, {
+                                      {59.5f, "60", "59", false},
+                                      {10.3f, "10", "10", false},
+                                      {9.8f, "10", "10", true},
+                                      {5.5f, "6", "5", true},
+                                      {0.45f, "0", "0", true},
+                                  });
   EXPECT_EQ(g.Etichetta().text, "0");
   EXPECT_TRUE(g.h.Shown("quartoVaso")) << "nothing is played, the round waits";
 }
@@ -273,62 +166,19 @@ TEST(Mate24Bonus, TheClocksAndTheirSecondsComeFromTheirOwnDraws) {
     Gioco g(0, Tiri({giro}));
     g.Apri();
     g.h.Advance(kPronti);
-    for (int k = 4; k <= 8; ++k) {
-      const bool conOrologio = std::count(c.orologi.begin(), c.orologi.end(), k) != 0;
-      const bool dieci = std::count(c.dieci.begin(), c.dieci.end(), k) != 0;
-      EXPECT_EQ(g.h.Shown(Orologio(k)), conOrologio) << k;
-      if (conOrologio) {
-        EXPECT_EQ(g.h.Get(NumeroOrologio(k)).GetSprite()->picture, dieci ? "m24_bonus10" : "m24_bonus5") << k;
-      }
-      EXPECT_EQ(zb::Vaso::Membro(k)->secondi, conOrologio ? (dieci ? 10 : 5) : 0) << k;
-    }
+    countdown::OrologiMostrati(g, c.orologi, c.dieci);
   }
 }
 
 TEST(Mate24Bonus, ARightDropCollectsTheClockOfItsVase) {
-  struct Caso {
-    const char* nome;
-    float a;         // seconds left at the drop (0: as soon as the vases are usable)
-    int orologio;    // the right vase's clock: 0 none, 5 or 10
-    bool rossoDopo;  // the label is red on the next frame
-  };
-  const Caso casi[] = {
-      {"ten at 4 s left", 4.0f, 10, false},
-      {"ten with no cap", 0, 10, false},
-      {"five at 3 s left", 3.0f, 5, true},
-      {"no clock", 0, 0, false},
-  };
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.nome);
-    Giro giro;  // vase 4 carries the missing value
-    giro.d = 0;
-    giro.e = c.orologio ? 0 : 99;  // one clock, on vase 4 or on vase 8
-    giro.f = {c.orologio == 10 ? 90 : 10, 0, 0, 0, 0};
-    Gioco g(0, Tiri({giro}));
-    g.Apri();
-    g.h.Advance(kPronti);
-    ASSERT_EQ(g.VasoGiusto(), 4);
-    g.Prendi(4, kCaselle[2]);
-    if (c.a > 0) g.AspettaTempo(c.a);
-    const float prima = g.Tempo();
-    g.h.TouchUp(kCaselle[2]);
-    EXPECT_NEAR(g.Tempo(), prima + float(c.orologio) - kFrame, 1e-3);
-    EXPECT_EQ(g.StelleMostrate(), 1);
-    EXPECT_EQ(g.h.Shown("aggiungiSecondi"), c.orologio != 0);
-    EXPECT_EQ(g.h.Get("dondolo").GetAnimator()->CurrentState(), c.orologio ? "Dondola" : "Fermo");
-    if (c.orologio) {
-      EXPECT_EQ(g.h.Get("aggiungiSecondi").GetText()->text, "+ " + std::to_string(c.orologio));
-    }
-    g.h.Step();
-    EXPECT_EQ(g.Etichetta().text, std::to_string(std::lround(g.Tempo())));
-    EXPECT_EQ(g.Etichetta().color == zb::CountdownGame::kRosso, c.rossoDopo);
-    EXPECT_EQ(g.h.Get("_orologio").GetAnimator()->CurrentState(), c.rossoDopo ? "Ingrandito" : "Normale");
-    g.h.Advance(1.45);
-    EXPECT_EQ(g.h.Shown("aggiungiSecondi"), c.orologio != 0);
-    g.h.Advance(0.1);
-    EXPECT_FALSE(g.h.Shown("aggiungiSecondi")) << "the label goes 1.5 s after the drop";
-    EXPECT_EQ(g.h.Get("dondolo").GetAnimator()->CurrentState(), "Fermo");
-  }
+  countdown::BonusRaccolto<Gioco, Giro>(
+      {
+          {"ten at 4 s left", 4.0f, 10, false},
+          {"ten with no cap", 0, 10, false},
+          {"five at 3 s left", 3.0f, 5, true},
+          {"no clock", 0, 0, false},
+      },
+      kPronti, /*spegneOrologio=*/false);
 }
 
 // --- rounds ----------------------------------------------------------------------------------
@@ -360,7 +210,7 @@ TEST(Mate24Drop, TheFirstSlotWhoseBoxHoldsTheVaseDecides) {
     const int ombra = g.Ombra();
     ASSERT_GE(ombra, 1);
     const int casella = c.sullOmbra ? ombra : ombra % 3 + 1;
-    const int k = c.valoreGiusto ? g.VasoGiusto() : g.VasoSbagliato();
+    const int k = c.valoreGiusto ? g.RispostaGiusta() : g.RispostaSbagliata();
     ASSERT_NE(k, 0);
     const unsigned suoni = g.Effetti().PlayCount();
     g.Trascina(k, kCaselle[static_cast<std::size_t>(casella - 1)] + c.scarto);
@@ -369,7 +219,7 @@ TEST(Mate24Drop, TheFirstSlotWhoseBoxHoldsTheVaseDecides) {
     EXPECT_EQ(g.StelleMostrate(), c.esito == Esatto ? 1 : 0);
     EXPECT_EQ(gioco.errori, c.esito == Errato ? 1 : 0);
     if (c.esito != Esatto) {
-      EXPECT_TRUE(g.VasoA(k, Casa(k))) << "back home";
+      EXPECT_TRUE(g.RispostaA(k, Casa(k))) << "back home";
       EXPECT_EQ(g.h.Get(Vaso(k)).GetSprite()->sortingOrder, 10);
       EXPECT_EQ(g.h.Get(NumeroVaso(k)).GetSprite()->sortingOrder, 11);
       for (int j = 4; j <= 8; ++j) EXPECT_TRUE(g.h.Get(Vaso(j)).GetCollider()->enabled) << j;
@@ -391,13 +241,7 @@ TEST(Mate24Drop, AHeldVaseIsRaisedAndLocksTheOthers) {
   Gioco g(12);
   g.Apri();
   g.h.Advance(kPronti);
-  g.Prendi(6, {0.5f, -1.5f});
-  EXPECT_EQ(g.h.Get("sestoVaso").GetSprite()->sortingOrder, 20);
-  EXPECT_EQ(g.h.Get("sestoNumero").GetSprite()->sortingOrder, 21);
-  for (int k : {4, 5, 7, 8}) EXPECT_FALSE(g.h.Get(Vaso(k)).GetCollider()->enabled) << k;
-  EXPECT_TRUE(g.VasoA(6, {0.5f, -1.5f}));
-  g.h.TouchUp({0.5f, -1.5f});
-  EXPECT_TRUE(g.VasoA(6, Casa(6)));
+  countdown::TenutaSollevata(g);
 }
 
 TEST(Mate24Rounds, WithTwoRightVasesEitherOneWins) {
@@ -410,13 +254,13 @@ TEST(Mate24Rounds, WithTwoRightVasesEitherOneWins) {
     Gioco g(0, Tiri({giro}));
     g.Apri();
     g.h.Advance(kPronti);
-    EXPECT_EQ(g.VasiCon(giro.Mancante()), (std::vector<int>{4, 7}));
+    EXPECT_EQ(g.RisposteCon(giro.Mancante()), (std::vector<int>{4, 7}));
     g.Trascina(k, kCaselle[2]);
     EXPECT_EQ(g.StelleMostrate(), 1);
     const int altro = k == 4 ? 7 : 4;
     EXPECT_TRUE(g.h.Shown(Vaso(altro)));
     g.Prendi(altro, kCaselle[2]);
-    EXPECT_TRUE(g.VasoA(altro, Casa(altro))) << "the gates are closed after the first";
+    EXPECT_TRUE(g.RispostaA(altro, Casa(altro))) << "the gates are closed after the first";
     g.h.TouchUp(kCaselle[2]);
     EXPECT_EQ(g.StelleMostrate(), 1);
     g.h.Advance(2.3);
@@ -453,21 +297,14 @@ TEST(Mate24Rounds, TheOtherValuesAvoidTheRightOnesButMayRepeat) {
     std::multiset<int> mostrati;
     for (int k = 4; k <= 8; ++k) mostrati.insert(g.Valore(NumeroVaso(k)));
     EXPECT_EQ(mostrati, c.mostrati);
-    EXPECT_EQ(g.VasiCon(g.Cercato()), std::vector<int>{4});
+    EXPECT_EQ(g.RisposteCon(g.Cercato()), std::vector<int>{4});
   }
 }
 
 TEST(Mate24Rounds, NoVaseMovesBeforeTheFifthIsShownNorBetweenARightDropAndTheNextRound) {
   Gioco g(13);
   g.Apri();
-  auto adesso = [&] { return g.h.World().GetTime().Now(); };
-  auto provaASpostare = [&](int k) {
-    const Vec2 accanto = Casa(k) + Vec2{0.8f, 0.8f};
-    g.Prendi(k, accanto);
-    const bool spostato = g.VasoA(k, accanto);
-    g.h.TouchUp(accanto);
-    return spostato;
-  };
+  auto provaASpostare = [&](int k) { return g.SiSposta(k, {0.8f, 0.8f}); };
   g.h.Advance(2.6);
   EXPECT_TRUE(g.h.Shown("settimoVaso"));
   EXPECT_FALSE(provaASpostare(4)) << "the fifth vase is not shown yet";
@@ -475,17 +312,17 @@ TEST(Mate24Rounds, NoVaseMovesBeforeTheFifthIsShownNorBetweenARightDropAndTheNex
   EXPECT_TRUE(provaASpostare(4));
 
   g.Giusta();
-  const double giusta = adesso();
-  const int altro = g.VasoSbagliato();
+  const double giusta = g.Adesso();
+  const int altro = g.RispostaSbagliata();
   // Closed through the banner, the reset and the next round's first four vases.
   for (double dopo : {0.5, 2.0, 4.9}) {
     SCOPED_TRACE(dopo);
-    while (adesso() < giusta + dopo) g.h.Step();
+    g.AspettaFinoA(giusta + dopo);
     ASSERT_TRUE(g.h.Shown(Vaso(altro)));
     EXPECT_FALSE(provaASpostare(altro));
   }
   EXPECT_FALSE(g.h.Shown("ottavoVaso"));
-  while (adesso() < giusta + kGiro) g.h.Step();
+  g.AspettaFinoA(giusta + kGiro);
   EXPECT_TRUE(g.h.Shown("ottavoVaso"));
   EXPECT_TRUE(provaASpostare(altro)) << "usable again once the fifth is shown";
 }
@@ -535,7 +372,7 @@ TEST_P(Mate24Game, SixRightDropsWinAndSaveTheServedPath) {
     EXPECT_FALSE(g.h.Shown(kNumeriOperazione[static_cast<std::size_t>(ombra - 1)])) << "the shadow shows no number";
     for (int k = 4; k <= 8; ++k) EXPECT_EQ(g.h.Get(Vaso(k)).GetSprite()->picture, propria) << k;
     const int cercato = g.Cercato();
-    const auto giusti = g.VasiCon(cercato);
+    const auto giusti = g.RisposteCon(cercato);
     EXPECT_GE(giusti.size(), 1u);
     EXPECT_LE(giusti.size(), 2u);
     EXPECT_GE(cercato, 0);
@@ -549,7 +386,7 @@ TEST_P(Mate24Game, SixRightDropsWinAndSaveTheServedPath) {
     }
 
     if (round % 2 == 0) {  // a wrong vase on the shadow
-      g.Trascina(g.VasoSbagliato(), kCaselle[static_cast<std::size_t>(ombra - 1)]);
+      g.Trascina(g.RispostaSbagliata(), kCaselle[static_cast<std::size_t>(ombra - 1)]);
       sbagli += 1;
     }
     g.Giusta();
@@ -567,35 +404,11 @@ TEST_P(Mate24Game, SixRightDropsWinAndSaveTheServedPath) {
       g.h.Advance(kGiro - 2.35);
     }
   }
-  // The sixth star stops the countdown at once and hides the clock.
-  const float fermo = g.Tempo();
-  g.h.Step();
-  EXPECT_FALSE(g.h.Shown("_orologio"));
-  EXPECT_EQ(g.Tempo(), fermo);
-  EXPECT_EQ(g.Controllore().errori, sbagli);
-
-  g.h.Advance(3.05);
-  EXPECT_FALSE(g.h.Shown("effettoStelle"));
-  g.h.Advance(0.1);
-  EXPECT_TRUE(g.h.Shown("effettoStelle")) << "the star effect 3.1 s after the sixth drop";
-  EXPECT_EQ(g.Effetti().Clip(), "win");
-  EXPECT_FALSE(g.musica->IsPlaying());
-  g.h.Advance(2.35);
-  EXPECT_EQ(g.h.Scene(), "Mate2.4");
-  g.h.Advance(0.1);
-  EXPECT_EQ(g.h.Scene(), c.mappa) << "the map 5.6 s after the sixth drop";
-  EXPECT_TRUE(g.musica->IsPlaying());
   const long long somma = 0LL + c.salvati + sbagli;
   const int salvato = static_cast<int>(std::min<long long>(somma, 2147483647));  // held at the top
-  if (c.replay) {
-    EXPECT_TRUE(g.h.Writes().empty());
-  } else {
-    EXPECT_EQ(g.h.Writes(), (std::vector<std::string>{std::string(c.chiave) + "=7",
-                                                      std::string(c.errori) + "=" + std::to_string(salvato)}));
-  }
-  EXPECT_EQ(g.h.Pref(c.altroErrori), 9);
-  EXPECT_EQ(g.h.CountLog("contatore: out of range"), 0);
-  for (const auto& line : g.h.EngineLog()) ADD_FAILURE() << "engine: " << line;
+  std::vector<std::string> scritture;
+  if (!c.replay) scritture = {std::string(c.chiave) + "=7", std::string(c.errori) + "=" + std::to_string(salvato)};
+  countdown::SestaStella(g, sbagli, c.mappa, scritture, c.altroErrori);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -614,61 +427,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Mate24Home, HomeLoadsTheServedMapResumesTheMusicAndWritesNothing) {
-  struct Caso {
-    int livelloGioco;
-    const char* mappa;
-  };
-  for (const auto& c : {Caso{1, "MenuMate1.1"}, Caso{2, "MenuMate1.1"}, Caso{3, "MenuMate0.1"}}) {
-    SCOPED_TRACE(c.mappa);
-    Gioco g(31);
-    g.h.SetPref("livelloGioco", c.livelloGioco);
-    g.h.ClearWrites();
-    g.Apri();
-    g.h.Advance(kPronti);
-    g.Giusta();  // during the banner, with the music paused
-    EXPECT_FALSE(g.musica->IsPlaying());
-    g.h.Tap("home");
-    EXPECT_EQ(g.h.Scene(), c.mappa);
-    EXPECT_TRUE(g.musica->IsPlaying());
-    g.h.Advance(6);
-    EXPECT_TRUE(g.h.Writes().empty());
-  }
+  countdown::CasaSenzaScritture<Gioco>({{1, false, "MenuMate1.1"}, {2, false, "MenuMate1.1"}, {3, false, "MenuMate0.1"}},
+                                       kPronti);
 }
 
 // --- split tally and restart --------------------------------------------------------------------
 
 TEST(Mate24Tally, ARestartDropsTheLostAttemptAndAWinSavesOnlyTheNewErrors) {
-  Gioco g(41);
-  g.h.SetPref("livelloGioco", 1);
-  g.h.SetPref("errori2", 5);
-  g.h.ClearWrites();
-  g.Apri();
-  g.h.Advance(kPronti);
-  for (int round = 1; round <= 3; ++round) {
-    if (round <= 2) {
-      for (int i = 0; i < 2; ++i) g.Trascina(g.VasoSbagliato(), kCaselle[static_cast<std::size_t>(g.Ombra() - 1)]);
-    }
-    g.Giusta();
-    g.h.Advance(kGiro);
-  }
-  EXPECT_EQ(g.StelleMostrate(), 3);
-  EXPECT_EQ(g.Controllore().errori, 4);
-  while (!g.h.Shown("pannello")) g.h.Step();
-  EXPECT_EQ(g.StelleMostrate(), 3) << "the stars stay under the lose panel";
-
-  g.h.Tap("ricomincia");
-  EXPECT_FALSE(g.h.Shown("pannello"));
-  EXPECT_EQ(g.StelleMostrate(), 0);
-  EXPECT_EQ(g.Controllore().errori, 0);
-  EXPECT_EQ(g.Etichetta().text, "60");
-  g.h.Advance(kPronti);
-  g.Trascina(g.VasoSbagliato(), kCaselle[static_cast<std::size_t>(g.Ombra() - 1)]);
-  for (int round = 1; round <= 6; ++round) {
-    g.Giusta();
-    g.h.Advance(kGiro);
-  }
-  EXPECT_TRUE(g.h.WaitForScene("MenuMate1.1", 2));
-  EXPECT_EQ(g.h.Writes(), (std::vector<std::string>{"sequenza=7", "errori2=6"}));
+  countdown::ErroriDelTentativoVinto<Gioco>(1, "errori2", kPronti, "MenuMate1.1", {"sequenza=7", "errori2=6"});
 }
 
 TEST(Mate24Restart, AVaseHiddenWhereItLayComesBackHome) {
@@ -676,15 +442,15 @@ TEST(Mate24Restart, AVaseHiddenWhereItLayComesBackHome) {
   g.Apri();
   g.h.Advance(kPronti);
   g.Prendi(5, {-1.5f, -1.2f});
-  while (!g.h.Shown("pannello")) g.h.Step();
+  g.AspettaPannello();
   EXPECT_FALSE(g.h.Shown("quintoVaso"));
   g.h.TouchUp({-1.5f, -1.2f});
   g.h.Tap("ricomincia");
   g.h.Advance(kPronti);
   ASSERT_TRUE(g.h.Shown("quintoVaso"));
-  EXPECT_TRUE(g.VasoA(5, Casa(5))) << "the round starts from the scene's places";
+  EXPECT_TRUE(g.RispostaA(5, Casa(5))) << "the round starts from the scene's places";
   g.Trascina(5, {-1, -1.2f});
-  EXPECT_TRUE(g.VasoA(5, Casa(5)));
+  EXPECT_TRUE(g.RispostaA(5, Casa(5)));
 }
 
 TEST(Mate24Restart, TheLostAttemptsPendingStepsDoNothingAfterARestart) {
@@ -717,7 +483,7 @@ TEST(Mate24Restart, TheLostAttemptsPendingStepsDoNothingAfterARestart) {
     g.AspettaTempo(c.a);
     g.h.TouchUp(kCaselle[2]);
     EXPECT_EQ(g.StelleMostrate(), 1);
-    while (!g.h.Shown("pannello")) g.h.Step();
+    g.AspettaPannello();
 
     g.h.Tap("ricomincia");
     const unsigned pop = g.Effetti().PlayCount();
@@ -741,82 +507,29 @@ TEST(Mate24Restart, ARightDropInTheFrameOfTheTimeOutCountsNothing) {
   Giro giro;  // vase 4 carries the missing value; the clock sits on vase 8
   giro.e = 99;
   Gioco g(0, Tiri({giro}));
-  g.Apri();
-  g.h.Advance(kPronti);
-  g.Prendi(4, kCaselle[2]);
-  while (g.Tempo() - float(kFrame) > 0) g.h.Step();
-  const unsigned suoni = g.Effetti().PlayCount();
-  g.h.TouchUp(kCaselle[2]);
-  EXPECT_TRUE(g.h.Shown("pannello"));
-  EXPECT_EQ(g.StelleMostrate(), 0);
-  EXPECT_EQ(g.Controllore().contatore, 0);
-  EXPECT_FALSE(g.h.Shown("giustoText"));
-  EXPECT_EQ(g.Effetti().Clip(), "m24_hai_perso");
-  EXPECT_EQ(g.Effetti().PlayCount(), suoni + 1) << "no banner sound";
-  g.h.Advance(3);
-  EXPECT_EQ(g.StelleMostrate(), 0);
-  EXPECT_TRUE(g.h.Writes().empty());
+  countdown::RilascioAlloScadere(g, kPronti);
 }
 
 // --- scene data and scene start ---------------------------------------------------------------
 
 TEST(Mate24Scene, ListsTooShortForTheDrawnValuesAreLoadErrors) {
-  struct Caso {
-    const char* field;
-    std::size_t keep;
-  };
-  const Caso casi[] = {
-      {"elencoNumeri", 50},         // the hard sum reaches 50
-      {"elencoNumeriColorati", 1},  // 5 s and 10 s
-      {"elencoVasiOmbra", 4},       // a shadow for each of the five vase pictures
-      {"elencoVasi", 0},
-  };
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("zb_mate24_" + std::to_string(::getpid()));
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.field);
-    std::ifstream in(std::filesystem::path(ZB_SOURCE_DIR) / "scenes" / "Mate2.4.json");
-    nlohmann::json doc = nlohmann::json::parse(in);
-    for (auto& o : doc["objects"])
-      if (o["name"] == "gioco") {
-        auto& list = o["scripts"][0]["fields"][c.field];
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(c.keep), list.end());
-      }
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Mate2.4.json") << doc.dump(1);
-    zbtest::HarnessOptions o;
-    o.extraSceneDirs = {dir};
-    zbtest::Harness h(o);
-    const std::string why = h.World().ValidateScene("Mate2.4");
-    EXPECT_NE(why.find(c.field), std::string::npos) << why;
-    std::filesystem::remove_all(dir);
-  }
+  countdown::ListeCorteRifiutate("Mate2.4", {
+                                                {"elencoNumeri", 50},         // the hard sum reaches 50
+                                                {"elencoNumeriColorati", 1},  // 5 s and 10 s
+                                                {"elencoVasiOmbra", 4},  // a shadow for each of the five vase pictures
+                                                {"elencoVasi", 0},
+                                            });
 }
 
 
 TEST(Mate24Texts, TheLanguageSetsTheBannerAndThePanel) {
-  struct Caso {
-    int lingua;
-    const char* giusto;
-    const char* perso;
-    const char* ricomincia;
-  };
-  const Caso casi[] = {
+  countdown::TestiDellaLingua<Gioco>({
       {0, "CORRETTO !!!", "HAI PERSO !!!", "RICOMINCIA"},  // the scene's own texts
       {1, "CORRECT !!!", "YOU LOSE !!!", "RESTART"},
       {7, "ВЕРНЫЙ !!!", "ТЫ ПРОИГРАЛА !!!", "НАЧАТЬ СНОВА"},
       {10, "正しい !!!", "あなたが失う !!!", "再起動"},
       {11, "CORRETTO !!!", "HAI PERSO !!!", "RICOMINCIA"},
-  };
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.lingua);
-    Gioco g(51);
-    g.h.SetPref("lingua", c.lingua);
-    g.Apri();
-    EXPECT_EQ(g.h.Get("giustoText").GetText()->text, c.giusto);
-    EXPECT_EQ(g.h.Get("haiPersoText").GetText()->text, c.perso);
-    EXPECT_EQ(g.h.Get("ricominciaText").GetText()->text, c.ricomincia);
-  }
+  });
 }
 
 TEST(Mate24Difficulty, AStoredValueOutsideTheMenusIsReadAsTheMenuReadsIt) {

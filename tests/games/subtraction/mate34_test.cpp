@@ -1,83 +1,64 @@
 // "Mate3.4" played as a child plays it: drag the diamond with the missing number of the
 // subtraction onto the shadow, six times before the countdown runs out.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "games/subtraction/Diamante.h"
 #include "games/subtraction/Mate34.h"
+#include "tests/games/CountdownTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
+using countdown::Casa;
+using countdown::kCaselle;
+using countdown::kFrame;
+using countdown::kGiro;
+using countdown::Numero;
+using countdown::NumeroOrologio;
+using countdown::Orologio;
+using countdown::Tiro;
 using eng::Vec2;
 
-constexpr std::array<Vec2, 3> kCaselle{{{-5, 1.1f}, {0, 1.1f}, {5, 1.1f}}};
-Vec2 Casa(int k) { return {-6.0f + 3.0f * float(k - 4), -3.3f}; }
-const char* Ordinale(int k) {
-  static const char* nomi[] = {"primo", "secondo", "terzo", "quarto", "quinto", "sesto", "settimo", "ottavo"};
-  return nomi[k - 1];
-}
-std::string Diamante(int k) { return std::string(Ordinale(k)) + "Diamante"; }
-std::string Numero(int k) { return std::string(Ordinale(k)) + "Numero"; }
-std::string Orologio(int k) { return std::string(Ordinale(k)) + "Orologio"; }
-std::string NumeroOrologio(int k) { return std::string(Ordinale(k)) + "NumeroOrologio"; }
+std::string Diamante(int k) { return countdown::Ordinale(k) + "Diamante"; }
 
-constexpr double kFrame = 1.0 / 60.0;
 // The first set-up comes 0.8 s after the scene start, the fifth diamond 2.0 s later.
 constexpr double kPronti = 2.8 + kFrame;
-// From a right drop to the next round's diamonds usable: 2.3 s + 0.8 s + 2.0 s.
-constexpr double kGiro = 5.1 + kFrame;
+/// Where a diamond is moved to see whether it follows: this far from home.
+constexpr Vec2 kAccanto{0.6f, 0.6f};
 
 /// One scripted round: the draws of its set-up and reveal, in the order they are made.
-struct Giro {
+struct Giro : countdown::Risposte {
   int nMax = 10;
   std::array<int, 3> colori{0, 1, 2};  ///< operation diamonds 1..3, of four colours
   bool banda = true;                   ///< the difference drawn from 1 .. nMax - 3
   int r1 = 5, v1 = 8;
   int x = 3;
   std::array<int, 5> coloriRisposta{0, 1, 2, 3, 0};
-  bool dueGiuste = false;
-  /// Every draw of r5 (with one right answer), r6, r7 and r8, redrawn ones included.
-  std::vector<int> altri{0, 1, 2, 4};
-  /// The answer position (1..5) of diamonds 4..8; position 1 carries the missing value.
-  std::array<int, 5> posizioni{1, 2, 3, 4, 5};
-  int d = 0, e = 99;                    ///< the clock choice: one clock, on diamond 8
-  std::array<int, 5> f{0, 0, 0, 0, 0};  ///< bonus draws of diamonds 4..8: below 70 gives 5 s
-  int rivelati = 5;                     ///< diamonds shown, each making its bonus draw
+
+  Giro() {
+    altri = {0, 1, 2, 4};
+    e = 99;  // one clock, on diamond 8
+  }
 
   int Mancante() const { return x == 1 ? v1 : x == 2 ? v1 - r1 : r1; }
 
   void Tiri(std::vector<double>& out) const {
-    auto tiro = [&](int k, int a, int b) { out.push_back((k - a + 0.5) / double(b - a)); };
-    for (int c : colori) tiro(c, 0, 4);
-    tiro(banda ? 0 : 99, 0, 100);
-    if (banda) tiro(r1, 1, nMax - 2);
-    else tiro(r1, 0, nMax + 1);
-    tiro(nMax - v1, 0, nMax - r1 + 1);
-    tiro(x, 1, 4);
-    for (int c : coloriRisposta) tiro(c, 0, 4);
-    tiro(dueGiuste ? 0 : 99, 0, 100);
-    for (int v : altri) tiro(v, 0, nMax);
-    std::vector<int> borsa{1, 2, 3, 4, 5};
-    for (int i = 0; i < 4; ++i) {
-      const auto it = std::find(borsa.begin(), borsa.end(), posizioni[static_cast<std::size_t>(i)]);
-      tiro(static_cast<int>(it - borsa.begin()), 0, static_cast<int>(borsa.size()));
-      borsa.erase(it);
-    }
-    tiro(d, 0, 100);
-    tiro(e, 0, 100);
-    for (int i = 0; i < rivelati; ++i) tiro(f[static_cast<std::size_t>(i)], 0, 100);
+    for (int c : colori) Tiro(out, c, 0, 4);
+    Tiro(out, banda ? 0 : 99, 0, 100);
+    if (banda) Tiro(out, r1, 1, nMax - 2);
+    else Tiro(out, r1, 0, nMax + 1);
+    Tiro(out, nMax - v1, 0, nMax - r1 + 1);
+    Tiro(out, x, 1, 4);
+    for (int c : coloriRisposta) Tiro(out, c, 0, 4);
+    TiriRisposte(out, nMax);
   }
 };
 
@@ -88,46 +69,18 @@ std::vector<double> Tiri(std::initializer_list<Giro> giri) {
 }
 
 /// "Mate3.4" opened with the arithmetic music playing, as the map leaves it.
-struct Gioco {
-  zbtest::Harness h;
-  eng::AudioSource* musica = nullptr;
+struct Gioco : countdown::Visita<zb::Mate34> {
+  explicit Gioco(std::uint64_t seed, std::vector<double> tiri = {})
+      : Visita("Mate3.4", "Diamante", gioco::Opzioni(seed, {"games/subtraction/scenes/mappe"}, std::move(tiri))) {}
 
-  explicit Gioco(std::uint64_t seed, std::vector<double> tiri = {}) : h(Opzioni(seed, std::move(tiri))) {}
-  static zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::vector<double> tiri) {
-    zbtest::HarnessOptions o;
-    o.seed = seed;
-    o.scriptedRandom = std::move(tiri);
-    o.extraSceneDirs = {zbtest::TestScenes("games/subtraction/scenes/mappe")};
-    return o;
-  }
-  void Apri() {
-    ASSERT_TRUE(h.Open("MusicaAritmetica"));
-    musica = h.Get("musica").GetAudio();
-    musica->Play();
-    ASSERT_TRUE(h.Open("Mate3.4"));
-  }
-  zb::Mate34& Controllore() { return h.Script<zb::Mate34>("gioco"); }
-  float Tempo() { return Controllore().tempoCorrente; }
-  double Adesso() { return h.World().GetTime().Now(); }
-  const eng::AudioSource& Effetti() { return *h.Get("effetti").GetAudio(); }
-  eng::Text& Etichetta() { return *h.Get("countDownText").GetText(); }
-  const std::string& Figura(const std::string& nome) { return h.Get(nome).GetSprite()->picture; }
-  const std::string& Stato(const std::string& nome) { return h.Get(nome).GetAnimator()->CurrentState(); }
-
-  /// The number a child reads on a number object, or -1.
-  int Valore(const std::string& numero) {
-    const auto& numeri = Controllore().elencoNumeri;
-    auto it = std::find(numeri.begin(), numeri.end(), Figura(numero));
-    return it == numeri.end() ? -1 : static_cast<int>(it - numeri.begin());
-  }
   /// The slot (1..3) of the operation diamond showing the shadow, or 0.
-  int Ombra() {
+  int Ombra() override {
     for (int i = 1; i <= 3; ++i)
       if (Figura(Diamante(i)) == Controllore().diamanteOmbra) return i;
     return 0;
   }
   /// The number the shadow stands for, worked out from the two shown.
-  int Cercato() {
+  int Cercato() override {
     const int a = Valore("primoNumero"), b = Valore("secondoNumero"), r = Valore("terzoNumero");
     switch (Ombra()) {
       case 1: return r + b;
@@ -135,63 +88,6 @@ struct Gioco {
       case 3: return a - b;
       default: return -1;
     }
-  }
-  /// The shown answer diamonds carrying `value`.
-  std::vector<int> DiamantiCon(int value) {
-    std::vector<int> out;
-    for (int k = 4; k <= 8; ++k)
-      if (h.Shown(Diamante(k)) && Valore(Numero(k)) == value) out.push_back(k);
-    return out;
-  }
-  int DiamanteGiusto() {
-    auto v = DiamantiCon(Cercato());
-    return v.empty() ? 0 : v.front();
-  }
-  int DiamanteSbagliato() {
-    for (int k = 4; k <= 8; ++k)
-      if (h.Shown(Diamante(k)) && Valore(Numero(k)) != Cercato()) return k;
-    return 0;
-  }
-  int StelleMostrate() {
-    int n = 0;
-    for (int i = 1; i <= 6; ++i) n += h.Shown("stella" + std::to_string(i));
-    return n;
-  }
-  bool DiamanteA(int k, Vec2 p) {
-    const Vec2 at = h.Get(Diamante(k)).Position();
-    return std::fabs(at.x - p.x) < 1e-3f && std::fabs(at.y - p.y) < 1e-3f;
-  }
-  bool Collider(int k) { return h.Get(Diamante(k)).GetCollider()->enabled; }
-  Vec2 Casella(int slot) { return kCaselle[static_cast<std::size_t>(slot - 1)]; }
-
-  /// Finger down on the diamond, slides in small steps so it stays on it; not released.
-  void Prendi(int k, Vec2 to) {
-    const Vec2 from = h.Get(Diamante(k)).Position();
-    h.TouchDown(from);
-    const Vec2 dist = to - from;
-    const int steps = std::max(1, static_cast<int>(std::ceil(dist.Length() / 0.4f)));
-    for (int i = 1; i <= steps; ++i) h.TouchMove(from + dist * (float(i) / float(steps)));
-  }
-  void Trascina(int k, Vec2 to) {
-    Prendi(k, to);
-    h.TouchUp(to);
-  }
-  void Giusta() { Trascina(DiamanteGiusto(), Casella(Ombra())); }
-  void Sbagliata() { Trascina(DiamanteSbagliato(), Casella(Ombra())); }
-  /// True when diamond k follows a finger: picked up, moved a little, put back.
-  bool SiSposta(int k) {
-    const Vec2 accanto = Casa(k) + Vec2{0.6f, 0.6f};
-    Prendi(k, accanto);
-    const bool spostato = DiamanteA(k, accanto);
-    h.TouchUp(accanto);
-    return spostato;
-  }
-  /// Holds the finger until the countdown reads at most `seconds`.
-  void AspettaTempo(float seconds) {
-    while (Tempo() > seconds) h.Step();
-  }
-  void AspettaFinoA(double t) {
-    while (Adesso() < t) h.Step();
   }
 };
 
@@ -239,7 +135,7 @@ TEST(Mate34Draws, TheDifferenceAndTheTermsCoverTheRangeOfEachDifficulty) {
     EXPECT_EQ(g.Ombra(), c.giro.x);
     EXPECT_FALSE(g.h.Shown(Numero(c.giro.x))) << "the shadow shows no number";
     EXPECT_EQ(g.Cercato(), c.giro.Mancante());
-    EXPECT_EQ(g.DiamantiCon(c.giro.Mancante()), std::vector<int>{4});
+    EXPECT_EQ(g.RisposteCon(c.giro.Mancante()), std::vector<int>{4});
   }
 }
 
@@ -276,7 +172,7 @@ TEST(Mate34Draws, TheDiamondsShowEveryValueOnceAndTheDistractorsAvoidTheRightOne
     EXPECT_EQ(mostrati, c.mostrati);
     // Position 1 carries the missing value.
     const auto it = std::find(c.giro.posizioni.begin(), c.giro.posizioni.end(), 1);
-    EXPECT_EQ(g.DiamantiCon(g.Cercato()), std::vector<int>{4 + static_cast<int>(it - c.giro.posizioni.begin())});
+    EXPECT_EQ(g.RisposteCon(g.Cercato()), std::vector<int>{4 + static_cast<int>(it - c.giro.posizioni.begin())});
   }
 }
 
@@ -313,7 +209,7 @@ TEST(Mate34Draws, WithTwoRightDiamondsEitherOneWinsAndOnlyItCollectsItsClock) {
     Gioco g(0, Tiri({giro}));
     g.Apri();
     g.h.Advance(kPronti);
-    EXPECT_EQ(g.DiamantiCon(giro.Mancante()), (std::vector<int>{5, 8}));
+    EXPECT_EQ(g.RisposteCon(giro.Mancante()), (std::vector<int>{5, 8}));
     g.Prendi(k, kCaselle[2]);
     const float prima = g.Tempo();
     g.h.TouchUp(kCaselle[2]);
@@ -323,7 +219,7 @@ TEST(Mate34Draws, WithTwoRightDiamondsEitherOneWinsAndOnlyItCollectsItsClock) {
     const int altro = k == 5 ? 8 : 5;
     EXPECT_TRUE(g.h.Shown(Orologio(altro)));
     g.Prendi(altro, kCaselle[2]);
-    EXPECT_TRUE(g.DiamanteA(altro, Casa(altro))) << "the gates are closed after the first";
+    EXPECT_TRUE(g.RispostaA(altro, Casa(altro))) << "the gates are closed after the first";
     g.h.TouchUp(kCaselle[2]);
     EXPECT_EQ(g.StelleMostrate(), 1);
     EXPECT_TRUE(g.h.Shown(Orologio(altro))) << "its clock is not collected";
@@ -361,7 +257,7 @@ TEST(Mate34Drop, TheFirstSlotWithinTheBoxDecidesAndOnlyTheMissingSlotCounts) {
     const int ombra = g.Ombra();
     ASSERT_GE(ombra, 1);
     const Vec2 dove = c.casella < 0 ? Vec2{-2.5f, -1.0f} : g.Casella(c.casella == 0 ? ombra : ombra % 3 + 1);
-    const int k = c.valoreGiusto ? g.DiamanteGiusto() : g.DiamanteSbagliato();
+    const int k = c.valoreGiusto ? g.RispostaGiusta() : g.RispostaSbagliata();
     ASSERT_NE(k, 0);
     const unsigned suoni = g.Effetti().PlayCount();
     g.Trascina(k, dove + c.scarto);
@@ -370,7 +266,7 @@ TEST(Mate34Drop, TheFirstSlotWithinTheBoxDecidesAndOnlyTheMissingSlotCounts) {
     EXPECT_EQ(g.h.Get(Diamante(k)).GetSprite()->sortingOrder, 10);
     EXPECT_EQ(g.h.Get(Numero(k)).GetSprite()->sortingOrder, 11);
     if (c.esito == Esatto) {
-      EXPECT_TRUE(g.DiamanteA(k, g.Casella(ombra))) << "a right diamond snaps and stays on the slot";
+      EXPECT_TRUE(g.RispostaA(k, g.Casella(ombra))) << "a right diamond snaps and stays on the slot";
       EXPECT_TRUE(g.h.Shown(Diamante(k)));
       EXPECT_FALSE(g.Collider(k));
       for (int j = 4; j <= 8; ++j) {
@@ -382,7 +278,7 @@ TEST(Mate34Drop, TheFirstSlotWithinTheBoxDecidesAndOnlyTheMissingSlotCounts) {
       EXPECT_EQ(g.Effetti().Clip(), "m24_corretto");
       EXPECT_TRUE(g.h.Shown("giustoText"));
     } else {
-      EXPECT_TRUE(g.DiamanteA(k, Casa(k))) << "back home";
+      EXPECT_TRUE(g.RispostaA(k, Casa(k))) << "back home";
       for (int j = 4; j <= 8; ++j) EXPECT_TRUE(g.Collider(j)) << j;
       EXPECT_FALSE(g.h.Shown("giustoText"));
     }
@@ -428,14 +324,7 @@ TEST(Mate34Drop, AHeldDiamondIsRaisedAndLocksTheOthers) {
   Gioco g(12);
   g.Apri();
   g.h.Advance(kPronti);
-  g.Prendi(6, {0.5f, -1.5f});
-  EXPECT_EQ(g.h.Get("sestoDiamante").GetSprite()->sortingOrder, 20);
-  EXPECT_EQ(g.h.Get("sestoNumero").GetSprite()->sortingOrder, 21);
-  for (int k : {4, 5, 7, 8}) EXPECT_FALSE(g.Collider(k)) << k;
-  EXPECT_TRUE(g.DiamanteA(6, {0.5f, -1.5f}));
-  g.h.TouchUp({0.5f, -1.5f});
-  EXPECT_TRUE(g.DiamanteA(6, Casa(6)));
-  for (int k = 4; k <= 8; ++k) EXPECT_TRUE(g.Collider(k)) << k;
+  countdown::TenutaSollevata(g);
 }
 
 // --- timing --------------------------------------------------------------------------------
@@ -445,9 +334,9 @@ TEST(Mate34Timing, AnswersAreUsableAtTheLastRevealStepAndARightDropRunsTheBanner
   g.Apri();
   g.h.Advance(2.6);
   EXPECT_TRUE(g.h.Shown("settimoDiamante"));
-  EXPECT_FALSE(g.SiSposta(4)) << "shown one by one, usable together";
+  EXPECT_FALSE(g.SiSposta(4, kAccanto)) << "shown one by one, usable together";
   g.AspettaFinoA(2.8);
-  EXPECT_TRUE(g.SiSposta(4));
+  EXPECT_TRUE(g.SiSposta(4, kAccanto));
 
   g.Giusta();
   const double giusta = g.Adesso();
@@ -461,18 +350,18 @@ TEST(Mate34Timing, AnswersAreUsableAtTheLastRevealStepAndARightDropRunsTheBanner
   EXPECT_TRUE(g.h.Shown("giustoText"));
   g.AspettaFinoA(giusta + 1.55);
   EXPECT_FALSE(g.h.Shown("giustoText")) << "the banner goes 1.5 s after the drop";
-  const int altro = g.DiamanteSbagliato();
-  EXPECT_FALSE(g.SiSposta(altro));
+  const int altro = g.RispostaSbagliata();
+  EXPECT_FALSE(g.SiSposta(altro, kAccanto));
   g.AspettaFinoA(giusta + 2.35);
   EXPECT_TRUE(g.musica->IsPlaying()) << "the music comes back with the round end";
   EXPECT_FALSE(g.h.Shown(Diamante(altro)));
   // Closed through the next round's reveal until its fifth diamond.
   g.AspettaFinoA(giusta + 4.95);
   ASSERT_TRUE(g.h.Shown("quartoDiamante"));
-  EXPECT_FALSE(g.SiSposta(4));
+  EXPECT_FALSE(g.SiSposta(4, kAccanto));
   g.AspettaFinoA(giusta + kGiro);
   EXPECT_TRUE(g.h.Shown("ottavoDiamante"));
-  EXPECT_TRUE(g.SiSposta(4)) << "usable again 5.1 s after the drop";
+  EXPECT_TRUE(g.SiSposta(4, kAccanto)) << "usable again 5.1 s after the drop";
 }
 
 // --- a whole game --------------------------------------------------------------------------
@@ -517,7 +406,7 @@ TEST_P(Mate34Game, SixRightDropsWinAndSaveTheServedPath) {
     const int cercato = g.Cercato();
     EXPECT_GE(cercato, 0);
     EXPECT_LE(g.Valore("primoNumero"), c.nMax);
-    const auto giusti = g.DiamantiCon(cercato);
+    const auto giusti = g.RisposteCon(cercato);
     EXPECT_GE(giusti.size(), 1u);
     EXPECT_LE(giusti.size(), 2u);
     for (int k = 4; k <= 8; ++k) {
@@ -537,35 +426,9 @@ TEST_P(Mate34Game, SixRightDropsWinAndSaveTheServedPath) {
     EXPECT_TRUE(g.h.Shown(Numero(ombra)));
     if (round < 6) g.h.Advance(kGiro);
   }
-  // The sixth star stops the countdown at once and hides the clock.
-  const double sesta = g.Adesso();
-  const float fermo = g.Tempo();
-  g.h.Step();
-  EXPECT_FALSE(g.h.Shown("_orologio"));
-  EXPECT_EQ(g.Tempo(), fermo);
-  EXPECT_EQ(g.Controllore().errori, sbagli);
-
-  g.AspettaFinoA(sesta + 3.05);
-  EXPECT_FALSE(g.h.Shown("effettoStelle"));
-  g.AspettaFinoA(sesta + 3.15);
-  EXPECT_TRUE(g.h.Shown("effettoStelle")) << "the star effect 3.1 s after the sixth drop";
-  EXPECT_EQ(g.Effetti().Clip(), "win");
-  EXPECT_FALSE(g.musica->IsPlaying());
-  EXPECT_EQ(g.Tempo(), fermo) << "the game cannot be lost now";
-  g.AspettaFinoA(sesta + 5.55);
-  EXPECT_EQ(g.h.Scene(), "Mate3.4");
-  g.AspettaFinoA(sesta + 5.65);
-  EXPECT_EQ(g.h.Scene(), c.mappa) << "the map 5.6 s after the sixth drop";
-  EXPECT_TRUE(g.musica->IsPlaying());
-  if (c.replay) {
-    EXPECT_TRUE(g.h.Writes().empty());
-  } else {
-    EXPECT_EQ(g.h.Writes(), (std::vector<std::string>{std::string(c.chiave) + "=7",
-                                                      std::string(c.errori) + "=" + std::to_string(3 + sbagli)}));
-  }
-  EXPECT_EQ(g.h.Pref(c.altroErrori), 9);
-  EXPECT_EQ(g.h.CountLog("contatore: out of range"), 0);
-  for (const auto& line : g.h.EngineLog()) ADD_FAILURE() << "engine: " << line;
+  std::vector<std::string> scritture;
+  if (!c.replay) scritture = {std::string(c.chiave) + "=7", std::string(c.errori) + "=" + std::to_string(3 + sbagli)};
+  countdown::SestaStella(g, sbagli, c.mappa, scritture, c.altroErrori);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -582,31 +445,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Mate34Home, HomeLoadsTheServedMapResumesTheMusicAndWritesNothing) {
-  struct Caso {
-    int livelloGioco;
-    bool perso;  // pressed over the lose panel, else during a right answer's banner
-    const char* mappa;
-  };
-  const Caso casi[] = {{1, false, "MenuMate2.1"}, {2, true, "MenuMate2.1"}, {3, false, "MenuMate1.1"}, {3, true, "MenuMate1.1"}};
-  for (const auto& c : casi) {
-    SCOPED_TRACE(std::string(c.mappa) + (c.perso ? ", lost" : ""));
-    Gioco g(31);
-    g.h.SetPref("livelloGioco", c.livelloGioco);
-    g.h.ClearWrites();
-    g.Apri();
-    g.h.Advance(kPronti);
-    if (c.perso) {
-      while (!g.h.Shown("pannello")) g.h.Step();
-    } else {
-      g.Giusta();
-    }
-    EXPECT_FALSE(g.musica->IsPlaying());
-    g.h.Tap("home");
-    EXPECT_EQ(g.h.Scene(), c.mappa);
-    EXPECT_TRUE(g.musica->IsPlaying());
-    g.h.Advance(6);
-    EXPECT_TRUE(g.h.Writes().empty());
-  }
+  countdown::CasaSenzaScritture<Gioco>(
+      {{1, false, "MenuMate2.1"}, {2, true, "MenuMate2.1"}, {3, false, "MenuMate1.1"}, {3, true, "MenuMate1.1"}},
+      kPronti);
 }
 
 // --- the countdown frame on this scene -------------------------------------------------------
@@ -615,29 +456,10 @@ TEST(Mate34Countdown, TheLabelCountsDownAndTurnsRedInTheLastTenThenTheTimeRunsOu
   Gioco g(1);
   g.Apri();
   const double inizio = g.Adesso();
-  const eng::Color normale = g.Controllore().coloreNumeroOrologio;
   g.h.Step();
   EXPECT_EQ(g.Etichetta().text, "60");
-  struct Caso {
-    float sotto;        // step until fewer seconds are left
-    const char* prima;  // the label on the frame before
-    const char* testo;
-    bool rosso;
-  };
-  const Caso casi[] = {{59.5f, "60", "59", false}, {10.3f, "10", "10", false}, {9.8f, "10", "10", true}};
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.sotto);
-    std::string prima;
-    while (g.Tempo() >= c.sotto) {
-      prima = g.Etichetta().text;
-      g.h.Step();
-    }
-    EXPECT_EQ(prima, c.prima);
-    EXPECT_EQ(g.Etichetta().text, c.testo);
-    EXPECT_EQ(g.Etichetta().color, c.rosso ? zb::CountdownGame::kRosso : normale);
-    EXPECT_EQ(g.Stato("_orologio"), c.rosso ? "Ingrandito" : "Normale");
-  }
-  while (!g.h.Shown("pannello")) g.h.Step();
+  countdown::EtichettaNelTempo(g, {{59.5f, "60", "59", false}, {10.3f, "10", "10", false}, {9.8f, "10", "10", true}});
+  g.AspettaPannello();
   EXPECT_NEAR(g.Adesso() - inizio, 60.0, 2 * kFrame);
   for (int i = 1; i <= 8; ++i) EXPECT_FALSE(g.h.Shown(Diamante(i))) << i;
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(g.h.Get(Numero(i)).ActiveSelf()) << "operation number " << i;
@@ -683,116 +505,33 @@ TEST(Mate34Bonus, EveryDecileOfTheSecondDrawPutsTheClocksOnItsDiamonds) {
     Gioco g(0, Tiri({giro}));
     g.Apri();
     g.h.Advance(kPronti);
-    for (int k = 4; k <= 8; ++k) {
-      const bool conOrologio = std::count(c.orologi.begin(), c.orologi.end(), k) != 0;
-      const bool dieci = giro.f[std::size_t(k - 4)] >= 70;
-      EXPECT_EQ(g.h.Shown(Orologio(k)), conOrologio) << k;
-      if (conOrologio) {
-        EXPECT_EQ(g.Figura(NumeroOrologio(k)), dieci ? "m24_bonus10" : "m24_bonus5") << k;
-      }
-      EXPECT_EQ(zb::Diamante::Membro(k)->secondi, conOrologio ? (dieci ? 10 : 5) : 0) << k;
-    }
+    std::vector<int> dieci;
+    for (int k = 4; k <= 8; ++k)
+      if (giro.f[std::size_t(k - 4)] >= 70) dieci.push_back(k);
+    countdown::OrologiMostrati(g, c.orologi, dieci);
   }
 }
 
 TEST(Mate34Bonus, ARightDropCollectsTheClockOfItsDiamond) {
-  struct Caso {
-    const char* nome;
-    float a;         // seconds left at the drop (0: as soon as the diamonds are usable)
-    int orologio;    // the right diamond's clock: 0 none, 5 or 10
-    bool rossoDopo;  // the label is red on the next frame
-  };
-  const Caso casi[] = {
-      {"five at 3 s left", 3.0f, 5, true},
-      {"ten at 3 s left", 3.0f, 10, false},
-      {"ten with no cap", 0, 10, false},
-      {"no clock", 0, 0, false},
-  };
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.nome);
-    Giro giro;  // diamond 4 carries the missing value
-    giro.e = c.orologio ? 0 : 99;
-    giro.f = {c.orologio == 10 ? 90 : 10, 0, 0, 0, 0};
-    Gioco g(0, Tiri({giro}));
-    g.Apri();
-    g.h.Advance(kPronti);
-    g.Prendi(4, kCaselle[2]);
-    if (c.a > 0) g.AspettaTempo(c.a);
-    const float prima = g.Tempo();
-    g.h.TouchUp(kCaselle[2]);
-    EXPECT_NEAR(g.Tempo(), prima + float(c.orologio) - kFrame, 1e-3);
-    EXPECT_EQ(g.StelleMostrate(), 1);
-    EXPECT_FALSE(g.h.Shown("quartoOrologio"));
-    EXPECT_EQ(g.h.Shown("aggiungiSecondi"), c.orologio != 0);
-    if (c.orologio) {
-      EXPECT_EQ(g.h.Get("aggiungiSecondi").GetText()->text, "+ " + std::to_string(c.orologio));
-    }
-    EXPECT_EQ(g.Stato("dondolo"), c.orologio ? "Dondola" : "Fermo");
-    g.h.Step();
-    EXPECT_EQ(g.Etichetta().text, std::to_string(std::lround(g.Tempo())));
-    EXPECT_EQ(g.Etichetta().color == zb::CountdownGame::kRosso, c.rossoDopo);
-    EXPECT_EQ(g.Stato("_orologio"), c.rossoDopo ? "Ingrandito" : "Normale");
-    g.h.Advance(1.45);
-    EXPECT_EQ(g.h.Shown("aggiungiSecondi"), c.orologio != 0);
-    g.h.Advance(0.1);
-    EXPECT_FALSE(g.h.Shown("aggiungiSecondi")) << "the label goes 1.5 s after the drop";
-    EXPECT_EQ(g.Stato("dondolo"), "Fermo");
-  }
+  countdown::BonusRaccolto<Gioco, Giro>(
+      {
+          {"five at 3 s left", 3.0f, 5, true},
+          {"ten at 3 s left", 3.0f, 10, false},
+          {"ten with no cap", 0, 10, false},
+          {"no clock", 0, 0, false},
+      },
+      kPronti, /*spegneOrologio=*/true);
 }
 
 // --- split tally, restart and the mends ----------------------------------------------------
 
 TEST(Mate34Tally, ALostAttemptCostsNothingAndAWinSavesOnlyTheWinningAttemptsErrors) {
-  Gioco g(41);
-  g.h.SetPref("livelloGioco", 2);
-  g.h.SetPref("errori3", 5);
-  g.h.ClearWrites();
-  g.Apri();
-  g.h.Advance(kPronti);
-  for (int round = 1; round <= 3; ++round) {
-    if (round <= 2) {
-      g.Sbagliata();
-      g.Sbagliata();
-    }
-    g.Giusta();
-    g.h.Advance(kGiro);
-  }
-  EXPECT_EQ(g.StelleMostrate(), 3);
-  EXPECT_EQ(g.Controllore().errori, 4);
-  while (!g.h.Shown("pannello")) g.h.Step();
-  EXPECT_EQ(g.StelleMostrate(), 3) << "the stars stay under the lose panel";
-
-  g.h.Tap("ricomincia");
-  EXPECT_FALSE(g.h.Shown("pannello"));
-  EXPECT_EQ(g.StelleMostrate(), 0);
-  EXPECT_EQ(g.Etichetta().text, "60");
-  g.h.Advance(kPronti);
-  g.Sbagliata();
-  for (int round = 1; round <= 6; ++round) {
-    g.Giusta();
-    g.h.Advance(kGiro);
-  }
-  EXPECT_TRUE(g.h.WaitForScene("MenuMate2.1", 2));
-  EXPECT_EQ(g.h.Writes(), (std::vector<std::string>{"sequenza2=7", "errori3=6"}));
+  countdown::ErroriDelTentativoVinto<Gioco>(2, "errori3", kPronti, "MenuMate2.1", {"sequenza2=7", "errori3=6"});
 }
 
 TEST(Mate34Restart, ARightDropInTheFrameOfTheTimeOutCountsNothing) {
   Gioco g(0, Tiri({Giro{}}));  // diamond 4 carries the missing value; the clock sits on diamond 8
-  g.Apri();
-  g.h.Advance(kPronti);
-  g.Prendi(4, kCaselle[2]);
-  while (g.Tempo() - float(kFrame) > 0) g.h.Step();
-  const unsigned suoni = g.Effetti().PlayCount();
-  g.h.TouchUp(kCaselle[2]);
-  EXPECT_TRUE(g.h.Shown("pannello"));
-  EXPECT_EQ(g.Controllore().contatore, 0);
-  EXPECT_FALSE(g.h.Shown("giustoText"));
-  EXPECT_EQ(g.Effetti().Clip(), "m24_hai_perso");
-  EXPECT_EQ(g.Effetti().PlayCount(), suoni + 1) << "no banner sound";
-  g.h.Advance(3);
-  EXPECT_EQ(g.StelleMostrate(), 0);
-  EXPECT_FALSE(g.Controllore().haiVinto);
-  EXPECT_TRUE(g.h.Writes().empty());
+  countdown::RilascioAlloScadere(g, kPronti);
 }
 
 TEST(Mate34Restart, ARestartDuringTheLostAttemptsBannerStartsOneFreshRound) {
@@ -814,7 +553,7 @@ TEST(Mate34Restart, ARestartDuringTheLostAttemptsBannerStartsOneFreshRound) {
   g.h.TouchUp(kCaselle[2]);
   const double giusta = g.Adesso();
   EXPECT_EQ(g.StelleMostrate(), 1);
-  while (!g.h.Shown("pannello")) g.h.Step();
+  g.AspettaPannello();
   const double perso = g.Adesso();
   EXPECT_NEAR(perso - giusta, 1.0, 2 * kFrame);
   g.AspettaFinoA(perso + 0.4);
@@ -879,59 +618,20 @@ TEST(Mate34Difficulty, AStoredValueAboveHardPlaysHardOnTheAdditionPath) {
 // --- scene data and texts ------------------------------------------------------------------
 
 TEST(Mate34Scene, ListsTooShortForTheGameAreLoadErrors) {
-  struct Caso {
-    const char* field;
-    std::size_t keep;
-  };
-  const Caso casi[] = {
-      {"elencoNumeri", 50},         // the hard range reaches 50
-      {"elencoNumeriColorati", 1},  // 5 s and 10 s
-      {"elencoDiamanti", 0},
-  };
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("zb_mate34_" + std::to_string(::getpid()));
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.field);
-    std::ifstream in(std::filesystem::path(ZB_SOURCE_DIR) / "scenes" / "Mate3.4.json");
-    nlohmann::json doc = nlohmann::json::parse(in);
-    for (auto& o : doc["objects"])
-      if (o["name"] == "gioco") {
-        auto& list = o["scripts"][0]["fields"][c.field];
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(c.keep), list.end());
-      }
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Mate3.4.json") << doc.dump(1);
-    zbtest::HarnessOptions o;
-    o.extraSceneDirs = {dir};
-    zbtest::Harness h(o);
-    const std::string why = h.World().ValidateScene("Mate3.4");
-    EXPECT_NE(why.find(c.field), std::string::npos) << why;
-    std::filesystem::remove_all(dir);
-  }
+  countdown::ListeCorteRifiutate("Mate3.4", {
+                                                {"elencoNumeri", 50},         // the hard range reaches 50
+                                                {"elencoNumeriColorati", 1},  // 5 s and 10 s
+                                                {"elencoDiamanti", 0},
+                                            });
 }
 
 TEST(Mate34Texts, TheLanguageSetsTheBannerAndThePanel) {
-  struct Caso {
-    int lingua;
-    const char* giusto;
-    const char* perso;
-    const char* ricomincia;
-  };
-  const Caso casi[] = {
+  countdown::TestiDellaLingua<Gioco>({
       {0, "CORRECT !!!", "YOU LOSE !!!", "RESTART"},  // the scene's own texts
       {4, "RICHTIG !!!", "DU VERLIERST !!!", "NEUSTART"},
       {9, "正确 !!!", "你输了 !!!", "重新开始"},
       {11, "CORRECT !!!", "YOU LOSE !!!", "RESTART"},
-  };
-  for (const auto& c : casi) {
-    SCOPED_TRACE(c.lingua);
-    Gioco g(51);
-    g.h.SetPref("lingua", c.lingua);
-    g.Apri();
-    EXPECT_EQ(g.h.Get("giustoText").GetText()->text, c.giusto);
-    EXPECT_EQ(g.h.Get("haiPersoText").GetText()->text, c.perso);
-    EXPECT_EQ(g.h.Get("ricominciaText").GetText()->text, c.ricomincia);
-  }
+  });
 }
 
 }  // namespace
