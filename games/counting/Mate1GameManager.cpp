@@ -17,24 +17,22 @@ constexpr const char* kFuoriRangeConteggi = "nInt: Out of Range";
 
 template <class Gioco>
 std::array<eng::Ref<eng::Object>, 10> ContaGioco<Gioco>::Fiori() const {
-  const Gioco& g = G();
-  return {g.fiore1, g.fiore2, g.fiore3, g.fiore4, g.fiore5, g.fiore6, g.fiore7, g.fiore8, g.fiore9, g.fiore10};
+  return {fiore1, fiore2, fiore3, fiore4, fiore5, fiore6, fiore7, fiore8, fiore9, fiore10};
 }
 
 template <class Gioco>
 std::array<eng::Ref<eng::Object>, 6> ContaGioco<Gioco>::Stelle() const {
-  const Gioco& g = G();
-  return {g.stella1, g.stella2, g.stella3, g.stella4, g.stella5, g.stella6};
+  return {stella1, stella2, stella3, stella4, stella5, stella6};
 }
 
 template <class Gioco>
 std::array<eng::Ref<eng::Object>, 3> ContaGioco<Gioco>::Numeri() const {
-  return {G().numero1, G().numero2, G().numero3};
+  return {numero1, numero2, numero3};
 }
 
 template <class Gioco>
 std::array<eng::Ref<eng::Button>, 3> ContaGioco<Gioco>::Bottoni() const {
-  return {G().button1, G().button2, G().button3};
+  return {button1, button2, button3};
 }
 
 template <class Gioco>
@@ -230,40 +228,43 @@ void ContaGioco<Gioco>::FioriOut() {
 template <class Gioco>
 void ContaGioco<Gioco>::Descrivi(eng::ClassDef<Gioco>& c) {
   constexpr const RegoleConta& R = Gioco::kRegole;
-  using ZbSelf = Gioco;
-  c.Field(ZB_MEMBER(bene), eng::AsClip{}, eng::Required)
-      .Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required)
-      .Field(ZB_MEMBER(win), eng::AsClip{}, eng::Required)
-      .Field(ZB_MEMBER(blop), eng::AsClip{}, eng::Required)
-      .Field(ZB_MEMBER(fiore1))
-      .Field(ZB_MEMBER(fiore2))
-      .Field(ZB_MEMBER(fiore3))
-      .Field(ZB_MEMBER(fiore4))
-      .Field(ZB_MEMBER(fiore5))
-      .Field(ZB_MEMBER(fiore6))
-      .Field(ZB_MEMBER(fiore7))
-      .Field(ZB_MEMBER(fiore8))
-      .Field(ZB_MEMBER(fiore9))
-      .Field(ZB_MEMBER(fiore10))
-      .Field(ZB_MEMBER(stella1))
-      .Field(ZB_MEMBER(stella2))
-      .Field(ZB_MEMBER(stella3))
-      .Field(ZB_MEMBER(stella4))
-      .Field(ZB_MEMBER(stella5))
-      .Field(ZB_MEMBER(stella6))
-      .Field(ZB_MEMBER(effettoStelle))
-      .Field(ZB_MEMBER(immaginiNumeri), eng::AsPicture{}, eng::Required)
-      .Field(ZB_MEMBER(nInt), eng::Required)
-      .Field(ZB_MEMBER(button1))
-      .Field(ZB_MEMBER(button2))
-      .Field(ZB_MEMBER(button3))
-      .Field(ZB_MEMBER(numero1))
-      .Field(ZB_MEMBER(numero2))
-      .Field(ZB_MEMBER(numero3))
-      .Field(ZB_MEMBER(test))
-      // Six rounds draw from the bag without putting back; counts are shown by their own
-      // number picture, entries 1 to 10.
-      .Length("nInt", 6)
+  using ZbSelf = ContaGioco;  // the shared fields, bound on Gioco
+  auto campo = [&c]<class M>(const char* name, M ContaGioco::* m, auto... extra) -> eng::ClassDef<Gioco>& {
+    return c.Field(name, static_cast<M Gioco::*>(m), extra...);
+  };
+  campo(ZB_MEMBER(bene), eng::AsClip{}, eng::Required);
+  campo(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required);
+  campo(ZB_MEMBER(win), eng::AsClip{}, eng::Required);
+  campo(ZB_MEMBER(blop), eng::AsClip{}, eng::Required);
+  campo(ZB_MEMBER(fiore1));
+  campo(ZB_MEMBER(fiore2));
+  campo(ZB_MEMBER(fiore3));
+  campo(ZB_MEMBER(fiore4));
+  campo(ZB_MEMBER(fiore5));
+  campo(ZB_MEMBER(fiore6));
+  campo(ZB_MEMBER(fiore7));
+  campo(ZB_MEMBER(fiore8));
+  campo(ZB_MEMBER(fiore9));
+  campo(ZB_MEMBER(fiore10));
+  campo(ZB_MEMBER(stella1));
+  campo(ZB_MEMBER(stella2));
+  campo(ZB_MEMBER(stella3));
+  campo(ZB_MEMBER(stella4));
+  campo(ZB_MEMBER(stella5));
+  campo(ZB_MEMBER(stella6));
+  campo(ZB_MEMBER(effettoStelle));
+  campo(ZB_MEMBER(immaginiNumeri), eng::AsPicture{}, eng::Required);
+  campo(ZB_MEMBER(nInt), eng::Required);
+  campo(ZB_MEMBER(button1));
+  campo(ZB_MEMBER(button2));
+  campo(ZB_MEMBER(button3));
+  campo(ZB_MEMBER(numero1));
+  campo(ZB_MEMBER(numero2));
+  campo(ZB_MEMBER(numero3));
+  campo(ZB_MEMBER(test));
+  // Six rounds draw from the bag without putting back; counts are shown by their own number
+  // picture, entries 1 to 10.
+  c.Length("nInt", 6)
       .Within("nInt", 1, 10)
       .Length("immaginiNumeri", 11)
       .Handler("Button1", &Gioco::Button1)

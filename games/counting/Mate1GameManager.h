@@ -2,8 +2,9 @@
 // The counting games: a picture shows N things, three numbers pop up one by one, and the
 // child taps the one that says how many. "Mate1.0" (flowers) opens the counting path at
 // easy and "Mate1.3" (people) closes it; "Mate1.1" -> "Mate1.2" -> "Mate1.3" is a chain.
-// One implementation, ContaGioco; each registered class keeps its own fields, and every
-// difference between the four is a row of kRegoleConta.
+// One implementation, ContaGioco, which holds the fields the four share; the flower and
+// people games add their own, and every other difference between the four is a row of
+// kRegoleConta.
 #include <array>
 #include <vector>
 
@@ -48,10 +49,28 @@ inline constexpr std::array<RegoleConta, 4> kRegoleConta{{
 }};
 
 /// The round, the star row, the end and Home of every counting game. `Gioco` is the
-/// registered class: it declares the fields (in its own order) and names its rules.
+/// registered class: it names its rules and declares the fields only it has.
 template <class Gioco>
 class ContaGioco : public eng::Behaviour {
  public:
+  eng::AudioClip bene, sbagliato, win, blop;
+  int nFiori = 0;
+  eng::Ref<eng::Object> fiore1, fiore2, fiore3, fiore4, fiore5, fiore6, fiore7, fiore8, fiore9, fiore10;
+  eng::Ref<eng::Object> stella1, stella2, stella3, stella4, stella5, stella6;
+  eng::Ref<eng::Object> effettoStelle;
+  std::vector<eng::Picture> immaginiNumeri;
+  int r1 = 0, r2 = 0, r3 = 0;
+  int p1 = 0, p2 = 0, p3 = 0;
+  bool b1 = false, b2 = false, b3 = false;
+  int contatore = 0;
+  std::vector<int> nInt;
+  std::vector<int> posizione;
+  eng::Ref<eng::Object> numero1, numero2, numero3;
+  eng::Ref<eng::Button> button1, button2, button3;
+  bool fine = false;
+  bool test = false;
+  int errori = 0;
+
   void Start() override;
   /// The debug switch, then the per-frame star display; at 6 the end begins.
   void Update() override;
@@ -98,24 +117,7 @@ class ContaGioco : public eng::Behaviour {
 class Mate1GameManager final : public ContaGioco<Mate1GameManager> {
  public:
   static constexpr const RegoleConta& kRegole = kRegoleConta[0];
-  eng::AudioClip bene, sbagliato, win, blop;
-  int nFiori = 0;
-  eng::Ref<eng::Object> fiore1, fiore2, fiore3, fiore4, fiore5, fiore6, fiore7, fiore8, fiore9, fiore10;
-  eng::Ref<eng::Object> stella1, stella2, stella3, stella4, stella5, stella6;
-  eng::Ref<eng::Object> effettoStelle;
-  std::vector<eng::Picture> immaginiNumeri;
-  int r1 = 0, r2 = 0, r3 = 0;
-  int p1 = 0, p2 = 0, p3 = 0;
-  bool b1 = false, b2 = false, b3 = false;
-  int contatore = 0;
   float a = -3.7f, b = -3.2f, c = -4.2f;  // the heights of the flower rows
-  std::vector<int> nInt;
-  std::vector<int> posizione;
-  eng::Ref<eng::Button> button1, button2, button3;
-  eng::Ref<eng::Object> numero1, numero2, numero3;
-  bool fine = false;
-  bool test = false;
-  int errori = 0;
   int livelloFinito = 0;
 };
 
@@ -123,23 +125,6 @@ class Mate1GameManager final : public ContaGioco<Mate1GameManager> {
 class Mate14GameManager final : public ContaGioco<Mate14GameManager> {
  public:
   static constexpr const RegoleConta& kRegole = kRegoleConta[1];
-  eng::AudioClip bene, sbagliato, win, blop;
-  int nFiori = 0;
-  eng::Ref<eng::Object> fiore1, fiore2, fiore3, fiore4, fiore5, fiore6, fiore7, fiore8, fiore9, fiore10;
-  eng::Ref<eng::Object> stella1, stella2, stella3, stella4, stella5, stella6;
-  eng::Ref<eng::Object> effettoStelle;
-  std::vector<eng::Picture> immaginiNumeri;
-  int r1 = 0, r2 = 0, r3 = 0;
-  int p1 = 0, p2 = 0, p3 = 0;
-  bool b1 = false, b2 = false, b3 = false;
-  int contatore = 0;
-  std::vector<int> nInt;
-  std::vector<int> posizione;
-  eng::Ref<eng::Object> numero1, numero2, numero3;
-  eng::Ref<eng::Button> button1, button2, button3;
-  bool fine = false;
-  bool test = false;
-  int errori = 0;
   int livelloFinito = 0;
 };
 
@@ -147,46 +132,12 @@ class Mate14GameManager final : public ContaGioco<Mate14GameManager> {
 class Mate12GameManager final : public ContaGioco<Mate12GameManager> {
  public:
   static constexpr const RegoleConta& kRegole = kRegoleConta[2];
-  eng::AudioClip bene, sbagliato, win, blop;
-  int nFiori = 0;
-  eng::Ref<eng::Object> fiore1, fiore2, fiore3, fiore4, fiore5, fiore6, fiore7, fiore8, fiore9, fiore10;
-  eng::Ref<eng::Object> stella1, stella2, stella3, stella4, stella5, stella6;
-  eng::Ref<eng::Object> effettoStelle;
-  std::vector<eng::Picture> immaginiNumeri;
-  int r1 = 0, r2 = 0, r3 = 0;
-  int p1 = 0, p2 = 0, p3 = 0;
-  bool b1 = false, b2 = false, b3 = false;
-  int contatore = 0;
-  std::vector<int> nInt;
-  std::vector<int> posizione;
-  eng::Ref<eng::Object> numero1, numero2, numero3;
-  eng::Ref<eng::Button> button1, button2, button3;
-  bool fine = false;
-  bool test = false;
-  int errori = 0;
 };
 
 /// "Mate1.2", the second game of the chain.
 class Mate13GameManager final : public ContaGioco<Mate13GameManager> {
  public:
   static constexpr const RegoleConta& kRegole = kRegoleConta[3];
-  eng::AudioClip bene, sbagliato, win, blop;
-  int nFiori = 0;
-  eng::Ref<eng::Object> fiore1, fiore2, fiore3, fiore4, fiore5, fiore6, fiore7, fiore8, fiore9, fiore10;
-  eng::Ref<eng::Object> stella1, stella2, stella3, stella4, stella5, stella6;
-  eng::Ref<eng::Object> effettoStelle;
-  std::vector<eng::Picture> immaginiNumeri;
-  int r1 = 0, r2 = 0, r3 = 0;
-  int p1 = 0, p2 = 0, p3 = 0;
-  bool b1 = false, b2 = false, b3 = false;
-  int contatore = 0;
-  std::vector<int> nInt;
-  std::vector<int> posizione;
-  eng::Ref<eng::Object> numero1, numero2, numero3;
-  eng::Ref<eng::Button> button1, button2, button3;
-  bool fine = false;
-  bool test = false;
-  int errori = 0;
 };
 
 }  // namespace zb
