@@ -20,6 +20,7 @@
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
 #include "common/ServedPath.h"
+#include "common/StarRowFields.h"
 #include "common/countdown/AttemptSteps.h"
 #include "engine/Registry.h"
 
@@ -217,12 +218,7 @@ void DescriviCountdown(eng::ClassDef<T>& c) {
   campo(ZB_MEMBER(sestoNumeroOrologio));
   campo(ZB_MEMBER(settimoNumeroOrologio));
   campo(ZB_MEMBER(ottavoNumeroOrologio));
-  campo(ZB_MEMBER(stella1));
-  campo(ZB_MEMBER(stella2));
-  campo(ZB_MEMBER(stella3));
-  campo(ZB_MEMBER(stella4));
-  campo(ZB_MEMBER(stella5));
-  campo(ZB_MEMBER(stella6));
+  BindStarRow(c);
   figure(ZB_MEMBER(elencoNumeriColorati));
   campo(ZB_MEMBER(pannello));
   campo(ZB_MEMBER(countDownText));

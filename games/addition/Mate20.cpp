@@ -5,6 +5,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
 
@@ -315,13 +316,8 @@ ZB_SCRIPT(Mate20, c) {
       .Field("bolla3", &Mate20::bolla3)
       .Field("numeroBolla1", &Mate20::numeroBolla1)
       .Field("numeroBolla2", &Mate20::numeroBolla2)
-      .Field("numeroBolla3", &Mate20::numeroBolla3)
-      .Field("stella1", &Mate20::stella1)
-      .Field("stella2", &Mate20::stella2)
-      .Field("stella3", &Mate20::stella3)
-      .Field("stella4", &Mate20::stella4)
-      .Field("stella5", &Mate20::stella5)
-      .Field("stella6", &Mate20::stella6)
+      .Field("numeroBolla3", &Mate20::numeroBolla3);
+  BindStarRow(c)
       .Field("immagineNumeri", &Mate20::immagineNumeri, eng::AsPicture{}, eng::Required)
       .Field("oggetto", &Mate20::oggetto)
       .Field("test", &Mate20::test)

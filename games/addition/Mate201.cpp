@@ -3,6 +3,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -214,13 +215,8 @@ void Mate201::RitornaAlSentiero() { EndOfGameSave(*this, kSalvataggio, Servito()
 void Mate201::HomeButton() { GoHome(*this, kGameAudio, Servito()); }
 
 ZB_SCRIPT(Mate201, c) {
-  c.Field("elencoNumeri", &Mate201::elencoNumeri, eng::AsPicture{}, eng::Required)
-      .Field("stella1", &Mate201::stella1)
-      .Field("stella2", &Mate201::stella2)
-      .Field("stella3", &Mate201::stella3)
-      .Field("stella4", &Mate201::stella4)
-      .Field("stella5", &Mate201::stella5)
-      .Field("stella6", &Mate201::stella6)
+  c.Field("elencoNumeri", &Mate201::elencoNumeri, eng::AsPicture{}, eng::Required);
+  BindStarRow(c)
       .Field("primoNumero", &Mate201::primoNumero)
       .Field("secondoNumero", &Mate201::secondoNumero)
       .Field("RisultatoNumero", &Mate201::RisultatoNumero)

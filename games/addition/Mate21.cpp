@@ -2,6 +2,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/StarRowFields.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -257,13 +258,8 @@ ZB_SCRIPT(Mate21, c) {
       .Field(ZB_MEMBER(effettoStella))
       .Field(ZB_MEMBER(risultato1))
       .Field(ZB_MEMBER(risultato2))
-      .Field(ZB_MEMBER(risultato3))
-      .Field(ZB_MEMBER(stella1))
-      .Field(ZB_MEMBER(stella2))
-      .Field(ZB_MEMBER(stella3))
-      .Field(ZB_MEMBER(stella4))
-      .Field(ZB_MEMBER(stella5))
-      .Field(ZB_MEMBER(stella6))
+      .Field(ZB_MEMBER(risultato3));
+  BindStarRow(c)
       .Field(ZB_MEMBER(camion1))
       .Field(ZB_MEMBER(camion2))
       .Field(ZB_MEMBER(camion3))

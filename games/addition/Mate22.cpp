@@ -2,6 +2,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/StarRowFields.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -246,13 +247,8 @@ ZB_SCRIPT(Mate22, c) {
       .Field(ZB_MEMBER(secondoNumero))
       .Field(ZB_MEMBER(risultato))
       .Field(ZB_MEMBER(segno))
-      .Field(ZB_MEMBER(uguale))
-      .Field(ZB_MEMBER(stella1))
-      .Field(ZB_MEMBER(stella2))
-      .Field(ZB_MEMBER(stella3))
-      .Field(ZB_MEMBER(stella4))
-      .Field(ZB_MEMBER(stella5))
-      .Field(ZB_MEMBER(stella6))
+      .Field(ZB_MEMBER(uguale));
+  BindStarRow(c)
       .Field(ZB_MEMBER(effettoStelle))
       .Field(ZB_MEMBER(bolla1))
       .Field(ZB_MEMBER(bolla2))

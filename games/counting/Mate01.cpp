@@ -3,6 +3,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "engine/Animator.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -215,13 +216,8 @@ ZB_SCRIPT(Mate01, c) {
       .Field("numero4", &Mate01::numero4)
       .Field("button1", &Mate01::button1)
       .Field("button2", &Mate01::button2)
-      .Field("button3", &Mate01::button3)
-      .Field("stella1", &Mate01::stella1)
-      .Field("stella2", &Mate01::stella2)
-      .Field("stella3", &Mate01::stella3)
-      .Field("stella4", &Mate01::stella4)
-      .Field("stella5", &Mate01::stella5)
-      .Field("stella6", &Mate01::stella6)
+      .Field("button3", &Mate01::button3);
+  BindStarRow(c)
       // Three groups of five child looks; the numbers 0 to 10 in the row and carried.
       .Length("elencoBambini", 15, 15)
       .Length("elencoNumeriBianchi", 11, 11)

@@ -4,6 +4,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
 
@@ -269,13 +270,8 @@ ZB_SCRIPT(Mate011, c) {
       .Field(ZB_MEMBER(segni), eng::AsPicture{}, eng::Required)
       .Field(ZB_MEMBER(_button1))
       .Field(ZB_MEMBER(_button2))
-      .Field(ZB_MEMBER(_button3))
-      .Field(ZB_MEMBER(stella1))
-      .Field(ZB_MEMBER(stella2))
-      .Field(ZB_MEMBER(stella3))
-      .Field(ZB_MEMBER(stella4))
-      .Field(ZB_MEMBER(stella5))
-      .Field(ZB_MEMBER(stella6))
+      .Field(ZB_MEMBER(_button3));
+  BindStarRow(c)
       .Field(ZB_MEMBER(effettoStelle))
       // Comparisons show 0..20 and products up to 25; the signs are indexed 0..2.
       .Length("numeri", 26)

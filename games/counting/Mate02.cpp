@@ -6,6 +6,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -328,13 +329,8 @@ ZB_SCRIPT(Mate02, c) {
       .Field(ZB_MEMBER(coppiaOk), eng::AsClip{}, eng::Required)
       .Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required)
       .Field(ZB_MEMBER(blop), eng::AsClip{}, eng::Required)
-      .Field(ZB_MEMBER(win), eng::AsClip{}, eng::Required)
-      .Field(ZB_MEMBER(stella1))
-      .Field(ZB_MEMBER(stella2))
-      .Field(ZB_MEMBER(stella3))
-      .Field(ZB_MEMBER(stella4))
-      .Field(ZB_MEMBER(stella5))
-      .Field(ZB_MEMBER(stella6))
+      .Field(ZB_MEMBER(win), eng::AsClip{}, eng::Required);
+  BindStarRow(c)
       .Field(ZB_MEMBER(risultato1))
       .Field(ZB_MEMBER(risultato2))
       .Field(ZB_MEMBER(risultato3))

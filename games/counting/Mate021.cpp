@@ -3,6 +3,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -201,13 +202,8 @@ ZB_SCRIPT(Mate021, c) {
       .Field("coppiaOk", &Mate021::coppiaOk, eng::AsClip{}, eng::Required)
       .Field("sbagliato", &Mate021::sbagliato, eng::AsClip{}, eng::Required)
       .Field("blop", &Mate021::blop, eng::AsClip{}, eng::Required)
-      .Field("win", &Mate021::win, eng::AsClip{}, eng::Required)
-      .Field("stella1", &Mate021::stella1)
-      .Field("stella2", &Mate021::stella2)
-      .Field("stella3", &Mate021::stella3)
-      .Field("stella4", &Mate021::stella4)
-      .Field("stella5", &Mate021::stella5)
-      .Field("stella6", &Mate021::stella6)
+      .Field("win", &Mate021::win, eng::AsClip{}, eng::Required);
+  BindStarRow(c)
       .Field("risultato1", &Mate021::risultato1)
       .Field("risultato2", &Mate021::risultato2)
       .Field("risultato3", &Mate021::risultato3)

@@ -4,6 +4,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "engine/Animator.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -279,13 +280,8 @@ ZB_SCRIPT(Mate031, c) {
       .Field("secondoValore", &Mate031::secondoValore)
       .Field("segniPulsanti", &Mate031::segniPulsanti, eng::AsPicture{}, eng::Required)
       .Field("_button1", &Mate031::_button1)
-      .Field("_button2", &Mate031::_button2)
-      .Field("stella1", &Mate031::stella1)
-      .Field("stella2", &Mate031::stella2)
-      .Field("stella3", &Mate031::stella3)
-      .Field("stella4", &Mate031::stella4)
-      .Field("stella5", &Mate031::stella5)
-      .Field("stella6", &Mate031::stella6)
+      .Field("_button2", &Mate031::_button2);
+  BindStarRow(c)
       .Field("effettoStelle", &Mate031::effettoStelle)
       // Numbers up to the false product 26; three groups of five child looks.
       .Length("numeri", 27, 27)

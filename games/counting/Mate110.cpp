@@ -2,6 +2,7 @@
 
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/StarRowFields.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
 #include "games/counting/SegnoMancante.h"
@@ -207,13 +208,8 @@ ZB_SCRIPT(Mate110, c) {
       .Field("primoValore", &Mate110::primoValore)
       .Field("secondoValore", &Mate110::secondoValore)
       .Field("_button1", &Mate110::_button1)
-      .Field("_button2", &Mate110::_button2)
-      .Field("stella1", &Mate110::stella1)
-      .Field("stella2", &Mate110::stella2)
-      .Field("stella3", &Mate110::stella3)
-      .Field("stella4", &Mate110::stella4)
-      .Field("stella5", &Mate110::stella5)
-      .Field("stella6", &Mate110::stella6)
+      .Field("_button2", &Mate110::_button2);
+  BindStarRow(c)
       .Field("effettoStelle", &Mate110::effettoStelle)
       // Numbers reach 20; signs and button images are plus, minus, less-than, greater-than.
       .Length("numeri", 21)

@@ -2,6 +2,7 @@
 
 #include "common/RoundFrame.h"
 #include "common/ServedPath.h"
+#include "common/StarRowFields.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
 #include "games/counting/SegnoMancante.h"
@@ -153,13 +154,8 @@ ZB_SCRIPT(Mate111, c) {
       .Field("secondoValore", &Mate111::secondoValore)
       .Field("_button1", &Mate111::_button1)
       .Field("_button2", &Mate111::_button2)
-      .Field("_button3", &Mate111::_button3)
-      .Field("stella1", &Mate111::stella1)
-      .Field("stella2", &Mate111::stella2)
-      .Field("stella3", &Mate111::stella3)
-      .Field("stella4", &Mate111::stella4)
-      .Field("stella5", &Mate111::stella5)
-      .Field("stella6", &Mate111::stella6)
+      .Field("_button3", &Mate111::_button3);
+  BindStarRow(c)
       .Field("effettoStelle", &Mate111::effettoStelle)
       // Numbers reach 50; the times sign is entry 4 of the signs.
       .Length("numeri", 51)

@@ -4,6 +4,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -246,12 +247,7 @@ void ContaGioco<Gioco>::Descrivi(eng::ClassDef<Gioco>& c) {
   campo(ZB_MEMBER(fiore8));
   campo(ZB_MEMBER(fiore9));
   campo(ZB_MEMBER(fiore10));
-  campo(ZB_MEMBER(stella1));
-  campo(ZB_MEMBER(stella2));
-  campo(ZB_MEMBER(stella3));
-  campo(ZB_MEMBER(stella4));
-  campo(ZB_MEMBER(stella5));
-  campo(ZB_MEMBER(stella6));
+  BindStarRow(c);
   campo(ZB_MEMBER(effettoStelle));
   campo(ZB_MEMBER(immaginiNumeri), eng::AsPicture{}, eng::Required);
   campo(ZB_MEMBER(nInt), eng::Required);

@@ -3,6 +3,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -200,13 +201,8 @@ void Mate301::HomeButton() { GoHome(*this, kGameAudio, Servito().served); }
 ZB_SCRIPT(Mate301, c) {
   c.Field(ZB_MEMBER(blop), eng::AsClip{}, eng::Required)
       .Field(ZB_MEMBER(win), eng::AsClip{}, eng::Required)
-      .Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required)
-      .Field(ZB_MEMBER(stella1))
-      .Field(ZB_MEMBER(stella2))
-      .Field(ZB_MEMBER(stella3))
-      .Field(ZB_MEMBER(stella4))
-      .Field(ZB_MEMBER(stella5))
-      .Field(ZB_MEMBER(stella6))
+      .Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required);
+  BindStarRow(c)
       .Field(ZB_MEMBER(effettoStelle))
       .Field(ZB_MEMBER(corniceOperazioni))
       .Field(ZB_MEMBER(primoNumero))

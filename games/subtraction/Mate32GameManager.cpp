@@ -4,6 +4,7 @@
 #include "common/Progress.h"
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
+#include "common/StarRowFields.h"
 #include "common/countdown/CountdownTexts.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
@@ -251,13 +252,8 @@ ZB_SCRIPT(Mate32GameManager, c) {
       .Field(ZB_MEMBER(risultato))
       .Field(ZB_MEMBER(risultato1))
       .Field(ZB_MEMBER(risultato2))
-      .Field(ZB_MEMBER(risultato3))
-      .Field(ZB_MEMBER(stella1))
-      .Field(ZB_MEMBER(stella2))
-      .Field(ZB_MEMBER(stella3))
-      .Field(ZB_MEMBER(stella4))
-      .Field(ZB_MEMBER(stella5))
-      .Field(ZB_MEMBER(stella6))
+      .Field(ZB_MEMBER(risultato3));
+  BindStarRow(c)
       .Field(ZB_MEMBER(effettoStelle))
       .Field(ZB_MEMBER(trenoPlayer))
       .Field(ZB_MEMBER(bolla1))

@@ -6,6 +6,7 @@
 #include "common/RandomHelpers.h"
 #include "common/RoundFrame.h"
 #include "common/Saturating.h"
+#include "common/StarRowFields.h"
 #include "engine/Object.h"
 #include "frame/audio/AudioPlayers.h"
 #include "frame/audio/GameAudio.h"
@@ -393,13 +394,8 @@ ZB_SCRIPT(Mate3GameManager, c) {
       .Field(ZB_MEMBER(ape7))
       .Field(ZB_MEMBER(ape8))
       .Field(ZB_MEMBER(ape9))
-      .Field(ZB_MEMBER(ape10))
-      .Field(ZB_MEMBER(stella1))
-      .Field(ZB_MEMBER(stella2))
-      .Field(ZB_MEMBER(stella3))
-      .Field(ZB_MEMBER(stella4))
-      .Field(ZB_MEMBER(stella5))
-      .Field(ZB_MEMBER(stella6))
+      .Field(ZB_MEMBER(ape10));
+  BindStarRow(c)
       .Field(ZB_MEMBER(alveare))
       .Field(ZB_MEMBER(effettoStelle))
       .Field(ZB_MEMBER(_alveare))
