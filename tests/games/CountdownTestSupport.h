@@ -75,6 +75,14 @@ struct Risposte {
   }
 };
 
+/// The draws of the rounds `giri` (the game's own round type, with its Tiri), in turn.
+template <class Giro>
+std::vector<double> Tiri(std::initializer_list<Giro> giri) {
+  std::vector<double> out;
+  for (const Giro& g : giri) g.Tiri(out);
+  return out;
+}
+
 /// A countdown game opened with the arithmetic music playing, as the map leaves it. The
 /// game's own test names where the shadow is and what it stands for.
 template <class C>
@@ -233,9 +241,7 @@ void BonusRaccolto(std::initializer_list<CasoBonus> casi, double pronti, bool sp
     giro.d = 0;
     giro.e = c.orologio ? 0 : 99;  // one clock, on answer 4 or on answer 8
     giro.f = {c.orologio == 10 ? 90 : 10, 0, 0, 0, 0};
-    std::vector<double> tiri;
-    giro.Tiri(tiri);
-    G g(0, std::move(tiri));
+    G g(0, Tiri({giro}));
     g.Apri();
     g.h.Advance(pronti);
     ASSERT_EQ(g.RispostaGiusta(), 4);

@@ -20,6 +20,7 @@ using countdown::Casa;
 using countdown::kCaselle;
 using countdown::kFrame;
 using countdown::kGiro;
+using countdown::Tiri;
 using countdown::Tiro;
 using eng::Vec2;
 
@@ -57,12 +58,6 @@ struct Giro : countdown::Risposte {
     TiriRisposte(out, nMax);
   }
 };
-
-std::vector<double> Tiri(std::initializer_list<Giro> giri) {
-  std::vector<double> out;
-  for (const Giro& g : giri) g.Tiri(out);
-  return out;
-}
 
 /// "Mate2.4" opened with the arithmetic music playing, as the map leaves it.
 struct Gioco : countdown::Visita<zb::Mate24> {

@@ -24,6 +24,7 @@ using countdown::kGiro;
 using countdown::Numero;
 using countdown::NumeroOrologio;
 using countdown::Orologio;
+using countdown::Tiri;
 using countdown::Tiro;
 using eng::Vec2;
 
@@ -61,12 +62,6 @@ struct Giro : countdown::Risposte {
     TiriRisposte(out, nMax);
   }
 };
-
-std::vector<double> Tiri(std::initializer_list<Giro> giri) {
-  std::vector<double> out;
-  for (const Giro& g : giri) g.Tiri(out);
-  return out;
-}
 
 /// "Mate3.4" opened with the arithmetic music playing, as the map leaves it.
 struct Gioco : countdown::Visita<zb::Mate34> {
