@@ -1,10 +1,12 @@
 #pragma once
 // What every game test reads off the screen as a child would: the number a picture stands
 // for, whether a button can be pressed, how many stars are out, the effect player, the music
-// a game starts under; and the harness opened with a section's stand-in scenes.
+// a game starts under; the harness opened with a section's stand-in scenes; and a visit
+// timed in frames, with the end of a won game as the child sees it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -61,6 +63,56 @@ inline eng::AudioSource& MusicaAvviata(zbtest::Harness& h) {
   eng::AudioSource& musica = *h.Get("musica").GetAudio();
   musica.Play();
   return musica;
+}
+
+/// A visit with its clock counted in frames from when it opened: each step is one frame, and
+/// a drag one frame a move and two more.
+struct VisitaAFotogrammi {
+  zbtest::Harness h;
+  long long frames = 0;
+
+  explicit VisitaAFotogrammi(zbtest::HarnessOptions o) : h(std::move(o)) {}
+
+  void Passo() {
+    h.Step();
+    ++frames;
+  }
+  /// Steps until `seconds` have passed since `from` (a frame count).
+  void Fino(long long from, double seconds) {
+    const long long target = from + std::llround(seconds * 60.0);
+    while (frames < target) Passo();
+  }
+  /// Finger down at `from`, slides in small steps (so it stays on what it holds), up at `to`.
+  void Trascina(eng::Vec2 from, eng::Vec2 to) {
+    const eng::Vec2 d = to - from;
+    const int steps = std::max(1, static_cast<int>(std::ceil(d.Length() / 0.4f)));
+    h.Drag(from, to, steps);
+    frames += steps + 2;
+  }
+};
+
+/// The end of a game whose last round was won at frame `vinto`: the star effect `effetto`
+/// shows `stelle` seconds later with the win jingle, the scene `scena` stays until `uscita`
+/// seconds and writes nothing before it; then the map `mappa` is loaded and `scritture` are
+/// written (nothing in replay mode).
+inline void FineDellaPartita(VisitaAFotogrammi& p, long long vinto, const char* effetto, double stelle,
+                             double uscita, const char* scena, const char* mappa,
+                             const std::vector<std::string>& scritture) {
+  p.Fino(vinto, stelle - 0.05);
+  EXPECT_FALSE(p.h.Shown(effetto));
+  p.Fino(vinto, stelle + 0.05);
+  EXPECT_TRUE(p.h.Shown(effetto));
+  EXPECT_EQ(Effetti(p.h).Clip(), "win");
+  p.Fino(vinto, uscita - 0.05);
+  EXPECT_EQ(p.h.Scene(), scena);
+  EXPECT_TRUE(p.h.Writes().empty());
+  p.Fino(vinto, uscita + 0.05);
+  EXPECT_EQ(p.h.Scene(), mappa);
+  if (scritture.empty()) {
+    EXPECT_TRUE(p.h.Writes().empty()) << "replay mode writes nothing";
+  } else {
+    EXPECT_EQ(p.h.Writes(), scritture);
+  }
 }
 
 }  // namespace gioco

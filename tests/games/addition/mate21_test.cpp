@@ -37,13 +37,6 @@ std::string Figlio(int k) {
 Vec2 Casa(int k) { return {-4.5f + 4.5f * float(k - 1), -3.0f}; }
 bool Vicino(Vec2 a, Vec2 b, float eps = 1e-3f) { return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps; }
 
-/// Finger down at `from`, slides in small steps (so it stays on the bubble), up at `to`.
-void Trascina(zbtest::Harness& h, Vec2 from, Vec2 to) {
-  const Vec2 d = to - from;
-  const int steps = std::max(1, static_cast<int>(std::ceil(d.Length() / 0.4f)));
-  h.Drag(from, to, steps);
-}
-
 using gioco::Indice;
 
 /// A truck as the child sees it.
@@ -54,34 +47,15 @@ struct Camion {
 };
 
 /// One visit of "Mate2.1", with the clock counted in frames from when it opened.
-struct Partita {
-  zbtest::Harness h;
-  long long frames = 0;
-
+struct Partita : gioco::VisitaAFotogrammi {
   explicit Partita(int livello, std::uint64_t seed = 12345, std::vector<fs::path> altre = {})
-      : h(Opzioni(seed, std::move(altre))) {
+      : VisitaAFotogrammi(Opzioni(seed, std::move(altre))) {
     h.SetPref("livelloGioco", livello);
     h.SetPref("errori3", 2);
     h.SetPref("errori2", 5);
   }
   bool Apri() { return h.Open("Mate2.1"); }
   zb::Mate21& Gioco() { return h.Script<zb::Mate21>("gioco"); }
-
-  /// Steps until `seconds` have passed since `from` (a frame count).
-  void Fino(long long from, double seconds) {
-    const long long target = from + std::llround(seconds * 60.0);
-    while (frames < target) Passo();
-  }
-  void Passo() {
-    h.Step();
-    ++frames;
-  }
-  void Trascina(Vec2 from, Vec2 to) {
-    const Vec2 d = to - from;
-    const int steps = std::max(1, static_cast<int>(std::ceil(d.Length() / 0.4f)));
-    ::Trascina(h, from, to);
-    frames += steps + 2;
-  }
 
   int Numero(const std::string& name) { return Indice(Gioco().immagineNumeri, h.Get(name).GetSprite()->picture); }
   Camion Truck(int t) {
@@ -238,23 +212,10 @@ TEST_P(Mate21Game, SixRoundsOfThreeTrucksSaveTheStationOfTheServedPath) {
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(Vicino(p.h.Get(Bolla(k)).Position(), Casa(k))) << k;
   }
 
-  p.Fino(vinto, 10.15);
-  EXPECT_FALSE(p.h.Shown("effettoStella"));
-  p.Fino(vinto, 10.25);
-  EXPECT_TRUE(p.h.Shown("effettoStella"));
-  EXPECT_EQ(p.Effetti().Clip(), "win");
-  p.Fino(vinto, 12.65);
-  EXPECT_EQ(p.h.Scene(), "Mate2.1");
-  EXPECT_TRUE(p.h.Writes().empty());
-  p.Fino(vinto, 12.75);
-  EXPECT_EQ(p.h.Scene(), c.mappa);
-  if (c.replay) {
-    EXPECT_TRUE(p.h.Writes().empty()) << "replay mode writes nothing";
-  } else {
-    EXPECT_EQ(p.h.Writes(), (std::vector<std::string>{std::string(c.progresso) + "=5",
-                                                       std::string(c.errori) + "=" +
-                                                           std::to_string(c.erroriIniziali + errori)}));
-  }
+  std::vector<std::string> scritture;
+  if (!c.replay)
+    scritture = {std::string(c.progresso) + "=5", std::string(c.errori) + "=" + std::to_string(c.erroriIniziali + errori)};
+  gioco::FineDellaPartita(p, vinto, "effettoStella", 10.2, 12.7, "Mate2.1", c.mappa, scritture);
   for (const auto& line : p.h.GameLog()) ADD_FAILURE() << "log: " << line;
   for (const auto& line : p.h.EngineLog()) ADD_FAILURE() << "engine: " << line;
 }

@@ -29,12 +29,9 @@ constexpr std::array<Vec2, 3> kPosti{{{-2.81f, -2.7f}, {1.92f, -2.7f}, {6.72f, -
 bool Vicino(Vec2 a, Vec2 b, float eps = 1e-3f) { return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps; }
 
 /// One visit of "Mate2.2", with the clock counted in frames from when it opened.
-struct Partita {
-  zbtest::Harness h;
-  long long frames = 0;
-
+struct Partita : gioco::VisitaAFotogrammi {
   explicit Partita(int livello, std::uint64_t seed = 12345, std::vector<double> copione = {})
-      : h(Opzioni(seed, std::move(copione))) {
+      : VisitaAFotogrammi(Opzioni(seed, std::move(copione))) {
     h.SetPref("livelloGioco", livello);
     h.SetPref("errori2", 4);
     h.SetPref("errori1", 6);
@@ -42,23 +39,8 @@ struct Partita {
   bool Apri() { return h.Open("Mate2.2"); }
   zb::Mate22& Gioco() { return h.Script<zb::Mate22>("gioco"); }
 
-  void Passo() {
-    h.Step();
-    ++frames;
-  }
-  /// Steps until `seconds` have passed since `from` (a frame count).
-  void Fino(long long from, double seconds) {
-    const long long target = from + std::llround(seconds * 60.0);
-    while (frames < target) Passo();
-  }
   /// Finger down on ball k, slides in small steps (so it stays on the ball), up at `to`.
-  void Trascina(int k, Vec2 to) {
-    const Vec2 from = h.Get(Palla(k)).Position();
-    const Vec2 d = to - from;
-    const int steps = std::max(1, static_cast<int>(std::ceil(d.Length() / 0.4f)));
-    h.Drag(from, to, steps);
-    frames += steps + 2;
-  }
+  void Trascina(int k, Vec2 to) { VisitaAFotogrammi::Trascina(h.Get(Palla(k)).Position(), to); }
   Vec2 Casella() { return h.Get("risultato").Position(); }
 
   /// The number a picture shows, or -1 for none.
@@ -206,23 +188,10 @@ TEST_P(Mate22Game, SixRightBallsSaveTheStationOfTheServedPath) {
   EXPECT_GT(massimo, c.sopra);
 
   // After the sixth: the star sequence at 2.3 s, the save at 5.3 s.
-  p.Fino(vinto, 2.25);
-  EXPECT_FALSE(p.h.Shown("effettoStelle"));
-  p.Fino(vinto, 2.35);
-  EXPECT_TRUE(p.h.Shown("effettoStelle"));
-  EXPECT_EQ(p.Effetti().Clip(), "win");
-  p.Fino(vinto, 5.25);
-  EXPECT_EQ(p.h.Scene(), "Mate2.2");
-  EXPECT_TRUE(p.h.Writes().empty());
-  p.Fino(vinto, 5.35);
-  EXPECT_EQ(p.h.Scene(), c.mappa);
-  if (c.replay) {
-    EXPECT_TRUE(p.h.Writes().empty()) << "replay mode writes nothing";
-  } else {
-    EXPECT_EQ(p.h.Writes(), (std::vector<std::string>{std::string(c.progresso) + "=3",
-                                                       std::string(c.errori) + "=" +
-                                                           std::to_string(c.erroriIniziali + errori)}));
-  }
+  std::vector<std::string> scritture;
+  if (!c.replay)
+    scritture = {std::string(c.progresso) + "=3", std::string(c.errori) + "=" + std::to_string(c.erroriIniziali + errori)};
+  gioco::FineDellaPartita(p, vinto, "effettoStelle", 2.3, 5.3, "Mate2.2", c.mappa, scritture);
   EXPECT_EQ(p.h.CountLog("nLivelloGioco: out of range"), c.fuoriScala ? 1 : 0);
   EXPECT_EQ(p.h.GameLog().size(), c.fuoriScala ? 1u : 0u);
   for (const auto& line : p.h.EngineLog()) ADD_FAILURE() << "engine: " << line;
