@@ -102,6 +102,63 @@ struct Cruciverba {
     for (int k = 1; k <= N; ++k) Posa(k);
   }
   void Rivela() { h.Advance(kRivelazione); }
+
+  /// A visit with the tallies errori1 at 1 and errori2 at 2 and, unless it is "", the
+  /// finished flag `finito` at 2; opened, and nothing written yet.
+  bool ApriVisita(int livelloGioco, const char* finito) {
+    h.SetPref("livelloGioco", livelloGioco);
+    h.SetPref("errori1", 1);
+    h.SetPref("errori2", 2);
+    if (*finito) h.SetPref(finito, 2);
+    if (!Apri()) return false;
+    h.ClearWrites();
+    return true;
+  }
+  /// Every tile on its cell, and the round's star (the `round`-th) 0.7 s later; returns when
+  /// it came.
+  double PosaEAspettaLaStella(int round) {
+    PosaTutte();
+    const double posata = Ora();
+    while (StelleMostrate() < round && Ora() - posata < 1) h.Step();
+    const double stella = Ora();
+    EXPECT_NEAR(stella - posata, 0.7, 0.02);
+    EXPECT_EQ(StelleMostrate(), round);
+    return stella;
+  }
+  /// The sixth star came at `stella`: 3.1 s later the map `mappa` is loaded with `scritture`
+  /// written (nothing in replay mode), and nothing before.
+  void FineDelGioco(double stella, const char* mappa, const std::vector<std::string>& scritture) {
+    EXPECT_TRUE(G().finito);
+    FinoA(3.08, stella);
+    EXPECT_EQ(h.Scene(), kScena);
+    EXPECT_TRUE(h.Writes().empty());
+    FinoA(3.12, stella);
+    EXPECT_EQ(h.Scene(), mappa);
+    if (scritture.empty()) {
+      EXPECT_TRUE(h.Writes().empty()) << "replay mode writes nothing";
+    } else {
+      EXPECT_EQ(h.Writes(), scritture);
+    }
+  }
 };
+
+/// Home pressed during the first crossword's star, with the music paused: the map `mappa`
+/// loads at once, the music plays again and nothing is written.
+template <class Gioco>
+void CasaDuranteLaStella(int livelloGioco, const char* mappa) {
+  SCOPED_TRACE(mappa);
+  Cruciverba<Gioco> g(OpzioniCruciverba(), true);
+  g.h.SetPref("livelloGioco", livelloGioco);
+  ASSERT_TRUE(g.Apri());
+  g.h.ClearWrites();
+  g.Rivela();
+  g.PosaTutte();
+  g.h.Advance(1.0);
+  ASSERT_TRUE(g.musica->IsPaused());
+  g.h.Tap("home");
+  EXPECT_EQ(g.h.Scene(), mappa);
+  EXPECT_TRUE(g.musica->IsPlaying());
+  EXPECT_TRUE(g.h.Writes().empty());
+}
 
 }  // namespace zbtest

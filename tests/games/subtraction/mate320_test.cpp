@@ -122,12 +122,7 @@ class Mate320Partita : public ::testing::TestWithParam<Partita> {};
 TEST_P(Mate320Partita, SixCrosswordsThenTheAdditionPathsStationIsSaved) {
   const auto& c = GetParam();
   Piccolo g(zbtest::OpzioniCruciverba(11), true);
-  g.h.SetPref("livelloGioco", c.livelloGioco);
-  g.h.SetPref("errori1", 1);
-  g.h.SetPref("errori2", 2);
-  if (*c.finitoPosto) g.h.SetPref(c.finitoPosto, 2);
-  ASSERT_TRUE(g.Apri());
-  g.h.ClearWrites();
+  ASSERT_TRUE(g.ApriVisita(c.livelloGioco, c.finitoPosto));
   EXPECT_EQ(g.h.Shown("oggetto"), c.oggetto);
 
   double stella = 0;
@@ -135,23 +130,11 @@ TEST_P(Mate320Partita, SixCrosswordsThenTheAdditionPathsStationIsSaved) {
     SCOPED_TRACE("crossword " + std::to_string(round));
     g.Rivela();
     if (round == 2) g.Porta(3, g.Bersaglio(1));  // one wrong drop
-    g.PosaTutte();
-    const double posata = g.Ora();
-    while (g.StelleMostrate() < round && g.Ora() - posata < 1) g.h.Step();
-    stella = g.Ora();
-    EXPECT_NEAR(stella - posata, 0.7, 0.02);
+    stella = g.PosaEAspettaLaStella(round);
     if (round < 6) g.FinoA(3.1, stella);
   }
-  EXPECT_TRUE(g.G().finito);
-  g.FinoA(3.08, stella);
-  EXPECT_EQ(g.h.Scene(), "Mate3.2.0");
-  g.FinoA(3.12, stella);
-  EXPECT_EQ(g.h.Scene(), "MenuMate1.1");
-  if (c.replay) {
-    EXPECT_TRUE(g.h.Writes().empty()) << "replay mode writes nothing";
-  } else {
-    EXPECT_EQ(g.h.Writes(), (std::vector<std::string>{"sequenza=5", "errori2=3"}));
-  }
+  g.FineDelGioco(stella, "MenuMate1.1",
+                 c.replay ? std::vector<std::string>{} : std::vector<std::string>{"sequenza=5", "errori2=3"});
   EXPECT_EQ(g.h.CountLog("nCruciverba: Out of Range") + g.h.CountLog("nSchema: Out of Range"), 0);
   for (const auto& line : g.h.EngineLog()) ADD_FAILURE() << "engine: " << line;
 }
@@ -169,18 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Percorsi, Mate320Partita,
                          });
 
 TEST(Mate320, HomeLeavesForTheAdditionMapWithTheMusicOnAndWritesNothing) {
-  Piccolo g(zbtest::OpzioniCruciverba(), true);
-  g.h.SetPref("livelloGioco", 3);
-  ASSERT_TRUE(g.Apri());
-  g.h.ClearWrites();
-  g.Rivela();
-  g.PosaTutte();
-  g.h.Advance(1.0);
-  ASSERT_TRUE(g.musica->IsPaused());
-  g.h.Tap("home");
-  EXPECT_EQ(g.h.Scene(), "MenuMate1.1");
-  EXPECT_TRUE(g.musica->IsPlaying());
-  EXPECT_TRUE(g.h.Writes().empty());
+  zbtest::CasaDuranteLaStella<zb::Mate320>(3, "MenuMate1.1");
 }
 
 }  // namespace

@@ -141,12 +141,7 @@ class Mate32Partita : public ::testing::TestWithParam<Partita> {};
 TEST_P(Mate32Partita, SixGridsOfSixSchemesThenTheStationIsSaved) {
   const auto& c = GetParam();
   Grande g(zbtest::OpzioniCruciverba(7), true);
-  g.h.SetPref("livelloGioco", c.livelloGioco);
-  g.h.SetPref("errori1", 1);
-  g.h.SetPref("errori2", 2);
-  if (*c.finitoPosto) g.h.SetPref(c.finitoPosto, 2);
-  ASSERT_TRUE(g.Apri());
-  g.h.ClearWrites();
+  ASSERT_TRUE(g.ApriVisita(c.livelloGioco, c.finitoPosto));
   EXPECT_EQ(g.h.Shown("oggetto"), c.oggetto);
 
   std::set<int> schemi;
@@ -164,26 +159,13 @@ TEST_P(Mate32Partita, SixGridsOfSixSchemesThenTheStationIsSaved) {
       EXPECT_EQ(g.Numero(k), ValoreCella(c.livelloGioco, n, cella)) << "tile " << k;
     }
     if (round == 1) g.Porta(1, g.Bersaglio(2));  // one wrong drop
-    g.PosaTutte();
-    const double posata = g.Ora();
-    while (g.StelleMostrate() < round && g.Ora() - posata < 1) g.h.Step();
-    stella = g.Ora();
-    EXPECT_NEAR(stella - posata, 0.7, 0.02);
-    EXPECT_EQ(g.StelleMostrate(), round);
+    stella = g.PosaEAspettaLaStella(round);
     if (round < 6) g.FinoA(3.1, stella);
   }
-  EXPECT_TRUE(g.G().finito);
-  g.FinoA(3.08, stella);
-  EXPECT_EQ(g.h.Scene(), "Mate3.2");
-  EXPECT_TRUE(g.h.Writes().empty());
-  g.FinoA(3.12, stella);
-  EXPECT_EQ(g.h.Scene(), c.map);
-  if (c.replay) {
-    EXPECT_TRUE(g.h.Writes().empty()) << "replay mode writes nothing";
-  } else {
-    EXPECT_EQ(g.h.Writes(), (std::vector<std::string>{std::string(c.progressKey) + "=5",
-                                                      std::string(c.errorKey) + "=" + std::to_string(c.tallyPrima + 1)}));
-  }
+  std::vector<std::string> scritture;
+  if (!c.replay)
+    scritture = {std::string(c.progressKey) + "=5", std::string(c.errorKey) + "=" + std::to_string(c.tallyPrima + 1)};
+  g.FineDelGioco(stella, c.map, scritture);
   EXPECT_TRUE(g.musica->IsPlaying());
   for (const auto& line : g.h.EngineLog()) ADD_FAILURE() << "engine: " << line;
 }
@@ -203,25 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Mate32, HomeDuringTheStarLeavesForTheServedMapWithTheMusicOnAndWritesNothing) {
-  struct Caso {
-    int livelloGioco;
-    const char* map;
-  };
-  for (const Caso& c : {Caso{2, "MenuMate1.1"}, Caso{3, "MenuMate0.1"}}) {
-    SCOPED_TRACE(c.map);
-    Grande g(zbtest::OpzioniCruciverba(), true);
-    g.h.SetPref("livelloGioco", c.livelloGioco);
-    ASSERT_TRUE(g.Apri());
-    g.h.ClearWrites();
-    g.Rivela();
-    g.PosaTutte();
-    g.h.Advance(1.0);
-    ASSERT_TRUE(g.musica->IsPaused());
-    g.h.Tap("home");
-    EXPECT_EQ(g.h.Scene(), c.map);
-    EXPECT_TRUE(g.musica->IsPlaying());
-    EXPECT_TRUE(g.h.Writes().empty());
-  }
+  for (const auto& [livelloGioco, mappa] : {std::pair{2, "MenuMate1.1"}, std::pair{3, "MenuMate0.1"}})
+    zbtest::CasaDuranteLaStella<zb::Mate32>(livelloGioco, mappa);
 }
 
 TEST(Mate32, AStoredDifficultyOutsideTheMenusIsLoggedAndStillGetsAGrid) {
