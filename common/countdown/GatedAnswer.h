@@ -6,6 +6,7 @@
 // gives each member class its named flags through NomiRisposta<K> (Vaso4 is the model).
 #include <array>
 
+#include "common/Famiglia.h"
 #include "common/RoundFrame.h"
 #include "common/TouchDrag.h"
 #include "engine/Registry.h"
@@ -113,6 +114,13 @@ struct NomiRisposta<8> {
   bool& x8;
   int& v8;
   bool& crono8;
+};
+
+/// Member K of answer family F: a family member with its own names for its flags.
+template <class F, int K>
+class RispostaN final : public MembroN<F, K>, public NomiRisposta<K> {
+ public:
+  RispostaN() : NomiRisposta<K>{this->giusta, this->secondi, this->crono} {}
 };
 
 /// Binds the fields every answer shares on a family class T derived from GatedAnswer.

@@ -24,14 +24,7 @@ const std::array<DragConfig, 3> kDrag{Trascinamento("risultato1"), Trascinamento
                                       Trascinamento("risultato3")};
 }  // namespace
 
-PallaRana* PallaRana::Membro(int numero) {
-  switch (numero) {
-    case 1: return Palla1::current.get();
-    case 2: return Palla2::current.get();
-    case 3: return Palla3::current.get();
-    default: return nullptr;
-  }
-}
+PallaRana* PallaRana::Membro(int numero) { return MembroVivo<PallaRana, 1, 3>(numero); }
 
 void PallaRana::Start() {
   // The first reveal step has just put the ball where it belongs.
@@ -86,13 +79,9 @@ void DescriviPalla(eng::ClassDef<PallaRana>& c) {
       .Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required);
 }
 
-template <class T>
-bool Registra(const char* name) {
-  return eng::RegisterScript<PallaRana>(name, [] { return std::make_unique<T>(); }, &DescriviPalla);
-}
-
-[[maybe_unused]] const bool registrati =
-    Registra<Palla1>("Palla1") && Registra<Palla2>("Palla2") && Registra<Palla3>("Palla3");
+[[maybe_unused]] const bool registrati = RegistraMembro<Palla1>("Palla1", &DescriviPalla) &&
+                                        RegistraMembro<Palla2>("Palla2", &DescriviPalla) &&
+                                        RegistraMembro<Palla3>("Palla3", &DescriviPalla);
 }  // namespace
 
 }  // namespace zb

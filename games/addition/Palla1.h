@@ -2,6 +2,7 @@
 // The answer balls of "Mate2.2", Palla1 to Palla3: one implementation, three named
 // classes, each with its own `current`. Ball k sits on the controller's `bolla`k, carries
 // the number picture `risultato`k and belongs to frog k; its one target is the result slot.
+#include "common/Famiglia.h"
 #include "common/TouchDrag.h"
 #include "engine/Registry.h"
 
@@ -31,18 +32,8 @@ class PallaRana : public eng::Behaviour {
   int numero_;
 };
 
-template <int K>
-class PallaN final : public PallaRana {
- public:
-  static inline eng::Ref<PallaN> current;
-  PallaN() : PallaRana(K) {}
-  void Awake() override {
-    if (!current) current = SelfAs<PallaN>();
-  }
-};
-
-using Palla1 = PallaN<1>;
-using Palla2 = PallaN<2>;
-using Palla3 = PallaN<3>;
+using Palla1 = MembroN<PallaRana, 1>;
+using Palla2 = MembroN<PallaRana, 2>;
+using Palla3 = MembroN<PallaRana, 3>;
 
 }  // namespace zb

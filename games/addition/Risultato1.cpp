@@ -30,14 +30,7 @@ const char* BollaCamion::NomeFiglio(int numero) {
   }
 }
 
-BollaCamion* BollaCamion::Membro(int numero) {
-  switch (numero) {
-    case 1: return Risultato1::current.get();
-    case 2: return Risultato2::current.get();
-    case 3: return Risultato3::current.get();
-    default: return nullptr;
-  }
-}
+BollaCamion* BollaCamion::Membro(int numero) { return MembroVivo<BollaCamion, 1, 3>(numero); }
 
 eng::Object* BollaCamion::Own() const { return Famiglia()[static_cast<std::size_t>(numero_ - 1)].get(); }
 
@@ -116,13 +109,9 @@ void DescriviBolla(eng::ClassDef<BollaCamion>& c) {
       .Field(ZB_MEMBER(sbagliato), eng::AsClip{}, eng::Required);
 }
 
-template <class T, int K>
-bool Registra(const char* name) {
-  return eng::RegisterScript<BollaCamion>(name, [] { return std::make_unique<T>(); }, &DescriviBolla<K>);
-}
-
-[[maybe_unused]] const bool registrati = Registra<Risultato1, 1>("Risultato1") &&
-                                        Registra<Risultato2, 2>("Risultato2") && Registra<Risultato3, 3>("Risultato3");
+[[maybe_unused]] const bool registrati = RegistraMembro<Risultato1>("Risultato1", &DescriviBolla<1>) &&
+                                        RegistraMembro<Risultato2>("Risultato2", &DescriviBolla<2>) &&
+                                        RegistraMembro<Risultato3>("Risultato3", &DescriviBolla<3>);
 }  // namespace
 
 }  // namespace zb

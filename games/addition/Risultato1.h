@@ -4,6 +4,7 @@
 // drop targets are the three truck markers, its own marker first.
 #include <array>
 
+#include "common/Famiglia.h"
 #include "common/TouchDrag.h"
 #include "engine/Registry.h"
 
@@ -44,18 +45,8 @@ class BollaCamion : public eng::Behaviour {
   int numero_;
 };
 
-template <int K>
-class RisultatoN final : public BollaCamion {
- public:
-  static inline eng::Ref<RisultatoN> current;
-  RisultatoN() : BollaCamion(K) {}
-  void Awake() override {
-    if (!current) current = SelfAs<RisultatoN>();
-  }
-};
-
-using Risultato1 = RisultatoN<1>;
-using Risultato2 = RisultatoN<2>;
-using Risultato3 = RisultatoN<3>;
+using Risultato1 = MembroN<BollaCamion, 1>;
+using Risultato2 = MembroN<BollaCamion, 2>;
+using Risultato3 = MembroN<BollaCamion, 3>;
 
 }  // namespace zb

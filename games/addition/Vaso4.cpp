@@ -8,16 +8,7 @@ namespace zb {
 
 Vaso::Vaso(int numero) : GatedAnswer(numero, kGameAudio) {}
 
-Vaso* Vaso::Membro(int numero) {
-  switch (numero) {
-    case 4: return Vaso4::current.get();
-    case 5: return Vaso5::current.get();
-    case 6: return Vaso6::current.get();
-    case 7: return Vaso7::current.get();
-    case 8: return Vaso8::current.get();
-    default: return nullptr;
-  }
-}
+Vaso* Vaso::Membro(int numero) { return MembroVivo<Vaso, 4, 5>(numero); }
 
 CountdownGame* Vaso::Gioco() const { return Mate24::current.get(); }
 
@@ -48,13 +39,10 @@ void DescriviVaso(eng::ClassDef<Vaso>& c) {
   DescriviRisposta(c);
 }
 
-template <int K>
-bool Registra(const char* name) {
-  return eng::RegisterScript<Vaso>(name, [] { return std::make_unique<VasoN<K>>(); }, &DescriviVaso<K>);
-}
-
-[[maybe_unused]] const bool registrati = Registra<4>("Vaso4") && Registra<5>("Vaso5") && Registra<6>("Vaso6") &&
-                                        Registra<7>("Vaso7") && Registra<8>("Vaso8");
+[[maybe_unused]] const bool registrati =
+    RegistraMembro<Vaso4>("Vaso4", &DescriviVaso<4>) && RegistraMembro<Vaso5>("Vaso5", &DescriviVaso<5>) &&
+    RegistraMembro<Vaso6>("Vaso6", &DescriviVaso<6>) && RegistraMembro<Vaso7>("Vaso7", &DescriviVaso<7>) &&
+    RegistraMembro<Vaso8>("Vaso8", &DescriviVaso<8>);
 
 }  // namespace
 

@@ -30,20 +30,10 @@ class Vaso : public GatedAnswer {
   CountdownGame* Gioco() const override;
 };
 
-template <int K>
-class VasoN final : public Vaso, public NomiRisposta<K> {
- public:
-  static inline eng::Ref<VasoN> current;
-  VasoN() : Vaso(K), NomiRisposta<K>{giusta, secondi, crono} {}
-  void Awake() override {
-    if (!current) current = SelfAs<VasoN>();
-  }
-};
-
-using Vaso4 = VasoN<4>;
-using Vaso5 = VasoN<5>;
-using Vaso6 = VasoN<6>;
-using Vaso7 = VasoN<7>;
-using Vaso8 = VasoN<8>;
+using Vaso4 = RispostaN<Vaso, 4>;
+using Vaso5 = RispostaN<Vaso, 5>;
+using Vaso6 = RispostaN<Vaso, 6>;
+using Vaso7 = RispostaN<Vaso, 7>;
+using Vaso8 = RispostaN<Vaso, 8>;
 
 }  // namespace zb

@@ -3,6 +3,7 @@
 // classes, each with its own `current`. Tile k's own object is `risultato`k.
 #include <array>
 
+#include "common/Famiglia.h"
 #include "games/counting/TesseraRiga.h"
 
 namespace zb {
@@ -22,20 +23,10 @@ class TesseraMate00 : public TesseraRiga {
   bool Posata(int casella, bool giusta) override;
 };
 
-template <int K>
-class Mate00N final : public TesseraMate00 {
- public:
-  static inline eng::Ref<Mate00N> current;
-  Mate00N() : TesseraMate00(K) {}
-  void Awake() override {
-    if (!current) current = SelfAs<Mate00N>();
-  }
-};
-
-using Mate001 = Mate00N<1>;
-using Mate002 = Mate00N<2>;
-using Mate003 = Mate00N<3>;
-using Mate004 = Mate00N<4>;
-using Mate005 = Mate00N<5>;
+using Mate001 = MembroN<TesseraMate00, 1>;
+using Mate002 = MembroN<TesseraMate00, 2>;
+using Mate003 = MembroN<TesseraMate00, 3>;
+using Mate004 = MembroN<TesseraMate00, 4>;
+using Mate005 = MembroN<TesseraMate00, 5>;
 
 }  // namespace zb

@@ -1,6 +1,7 @@
 #pragma once
 // The answer tiles of "Mate0.2.1", Mate0211 to Mate0215: one implementation, five named
 // classes, each with its own `current`. Tile k's own object is `risultato`k.
+#include "common/Famiglia.h"
 #include "games/counting/TesseraRiga.h"
 
 namespace zb {
@@ -20,20 +21,10 @@ class TesseraMate021 : public TesseraRiga {
   bool Posata(int casella, bool giusta) override;
 };
 
-template <int K>
-class Mate021N final : public TesseraMate021 {
- public:
-  static inline eng::Ref<Mate021N> current;
-  Mate021N() : TesseraMate021(K) {}
-  void Awake() override {
-    if (!current) current = SelfAs<Mate021N>();
-  }
-};
-
-using Mate0211 = Mate021N<1>;
-using Mate0212 = Mate021N<2>;
-using Mate0213 = Mate021N<3>;
-using Mate0214 = Mate021N<4>;
-using Mate0215 = Mate021N<5>;
+using Mate0211 = MembroN<TesseraMate021, 1>;
+using Mate0212 = MembroN<TesseraMate021, 2>;
+using Mate0213 = MembroN<TesseraMate021, 3>;
+using Mate0214 = MembroN<TesseraMate021, 4>;
+using Mate0215 = MembroN<TesseraMate021, 5>;
 
 }  // namespace zb

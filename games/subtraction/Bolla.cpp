@@ -23,14 +23,7 @@ const DragConfig Bolla::kDrag{.tolerance = 1.4f, .heldOrder = 5, .restOrder = 3}
 
 eng::Vec2 Bolla::Casa(int numero) { return kCase[static_cast<std::size_t>(numero - 1)]; }
 
-Bolla* Bolla::Membro(int numero) {
-  switch (numero) {
-    case 1: return Bolla1::current.get();
-    case 2: return Bolla2::current.get();
-    case 3: return Bolla3::current.get();
-    default: return nullptr;
-  }
-}
+Bolla* Bolla::Membro(int numero) { return MembroVivo<Bolla, 1, 3>(numero); }
 
 eng::Object* Bolla::Own() const { return Famiglia()[static_cast<std::size_t>(numero_ - 1)].get(); }
 
@@ -109,12 +102,9 @@ void DescriviBolla(eng::ClassDef<Bolla>& c) {
       .Field(ZB_MEMBER(colliderOn));
 }
 
-template <int K>
-bool Registra(const char* name) {
-  return eng::RegisterScript<Bolla>(name, [] { return std::make_unique<BollaN<K>>(); }, &DescriviBolla<K>);
-}
-
-[[maybe_unused]] const bool registrate = Registra<1>("Bolla1") && Registra<2>("Bolla2") && Registra<3>("Bolla3");
+[[maybe_unused]] const bool registrate = RegistraMembro<Bolla1>("Bolla1", &DescriviBolla<1>) &&
+                                         RegistraMembro<Bolla2>("Bolla2", &DescriviBolla<2>) &&
+                                         RegistraMembro<Bolla3>("Bolla3", &DescriviBolla<3>);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // object `risultato`k and its own animation `_bolla`k.
 #include <array>
 
+#include "common/Famiglia.h"
 #include "common/TouchDrag.h"
 #include "engine/Registry.h"
 
@@ -46,18 +47,8 @@ class Bolla : public eng::Behaviour {
   int numero_;
 };
 
-template <int K>
-class BollaN final : public Bolla {
- public:
-  static inline eng::Ref<BollaN> current;
-  BollaN() : Bolla(K) {}
-  void Awake() override {
-    if (!current) current = SelfAs<BollaN>();
-  }
-};
-
-using Bolla1 = BollaN<1>;
-using Bolla2 = BollaN<2>;
-using Bolla3 = BollaN<3>;
+using Bolla1 = MembroN<Bolla, 1>;
+using Bolla2 = MembroN<Bolla, 2>;
+using Bolla3 = MembroN<Bolla, 3>;
 
 }  // namespace zb

@@ -8,16 +8,7 @@ namespace zb {
 
 Diamante::Diamante(int numero) : GatedAnswer(numero, kGameAudio) {}
 
-Diamante* Diamante::Membro(int numero) {
-  switch (numero) {
-    case 4: return Diamante4S::current.get();
-    case 5: return Diamante5S::current.get();
-    case 6: return Diamante6S::current.get();
-    case 7: return Diamante7S::current.get();
-    case 8: return Diamante8S::current.get();
-    default: return nullptr;
-  }
-}
+Diamante* Diamante::Membro(int numero) { return MembroVivo<Diamante, 4, 5>(numero); }
 
 CountdownGame* Diamante::Gioco() const { return Mate34::current.get(); }
 
@@ -52,14 +43,11 @@ void DescriviDiamante(eng::ClassDef<Diamante>& c) {
   DescriviRisposta(c);
 }
 
-template <int K>
-bool Registra(const char* name) {
-  return eng::RegisterScript<Diamante>(name, [] { return std::make_unique<DiamanteN<K>>(); }, &DescriviDiamante<K>);
-}
-
-[[maybe_unused]] const bool registrati = Registra<4>("Diamante4S") && Registra<5>("Diamante5S") &&
-                                        Registra<6>("Diamante6S") && Registra<7>("Diamante7S") &&
-                                        Registra<8>("Diamante8S");
+[[maybe_unused]] const bool registrati = RegistraMembro<Diamante4S>("Diamante4S", &DescriviDiamante<4>) &&
+                                        RegistraMembro<Diamante5S>("Diamante5S", &DescriviDiamante<5>) &&
+                                        RegistraMembro<Diamante6S>("Diamante6S", &DescriviDiamante<6>) &&
+                                        RegistraMembro<Diamante7S>("Diamante7S", &DescriviDiamante<7>) &&
+                                        RegistraMembro<Diamante8S>("Diamante8S", &DescriviDiamante<8>);
 
 }  // namespace
 

@@ -31,20 +31,10 @@ class Diamante : public GatedAnswer {
   CountdownGame* Gioco() const override;
 };
 
-template <int K>
-class DiamanteN final : public Diamante, public NomiRisposta<K> {
- public:
-  static inline eng::Ref<DiamanteN> current;
-  DiamanteN() : Diamante(K), NomiRisposta<K>{giusta, secondi, crono} {}
-  void Awake() override {
-    if (!current) current = SelfAs<DiamanteN>();
-  }
-};
-
-using Diamante4S = DiamanteN<4>;
-using Diamante5S = DiamanteN<5>;
-using Diamante6S = DiamanteN<6>;
-using Diamante7S = DiamanteN<7>;
-using Diamante8S = DiamanteN<8>;
+using Diamante4S = RispostaN<Diamante, 4>;
+using Diamante5S = RispostaN<Diamante, 5>;
+using Diamante6S = RispostaN<Diamante, 6>;
+using Diamante7S = RispostaN<Diamante, 7>;
+using Diamante8S = RispostaN<Diamante, 8>;
 
 }  // namespace zb

@@ -51,15 +51,9 @@ const DragConfig& Trascinamento(int k) {
 
 }  // namespace
 
-template <class Gioco, int N, int... I>
-std::array<Quadrato<Gioco, N>*, N> Membri(std::integer_sequence<int, I...>) {
-  return {QuadratoN<Gioco, N, I + 1>::current.get()...};
-}
-
 template <class Gioco, int N>
 Quadrato<Gioco, N>* Quadrato<Gioco, N>::Membro(int k) {
-  if (k < 1 || k > N) return nullptr;
-  return Membri<Gioco, N>(std::make_integer_sequence<int, N>{})[static_cast<std::size_t>(k - 1)];
+  return MembroVivo<Quadrato, 1, N>(k);
 }
 
 template <class Gioco, int N>
@@ -151,8 +145,7 @@ void DescriviQuadrato(eng::ClassDef<Quadrato<Gioco, N>>& c) {
 
 template <class Gioco, int N, int K>
 bool Registra(const char* name) {
-  return eng::RegisterScript<Quadrato<Gioco, N>>(
-      name, [] { return std::make_unique<QuadratoN<Gioco, N, K>>(); }, &DescriviQuadrato<Gioco, N, K>);
+  return RegistraMembro<QuadratoN<Gioco, N, K>>(name, &DescriviQuadrato<Gioco, N, K>);
 }
 
 [[maybe_unused]] const bool registrati =

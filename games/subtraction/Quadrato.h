@@ -9,6 +9,7 @@
 // `x`k (upper) draw the tile and `NQuadrato`k its number; all three rise while it is held.
 #include <array>
 
+#include "common/Famiglia.h"
 #include "common/TouchDrag.h"
 #include "engine/Registry.h"
 
@@ -47,14 +48,7 @@ class Quadrato : public eng::Behaviour {
 
 /// Member k of a crossword's tiles.
 template <class Gioco, int N, int K>
-class QuadratoN final : public Quadrato<Gioco, N> {
- public:
-  static inline eng::Ref<QuadratoN> current;
-  QuadratoN() : Quadrato<Gioco, N>(K) {}
-  void Awake() override {
-    if (!current) current = this->template SelfAs<QuadratoN>();
-  }
-};
+using QuadratoN = MembroN<Quadrato<Gioco, N>, K>;
 
 using Quadrato1 = QuadratoN<Mate32, 4, 1>;
 using Quadrato2 = QuadratoN<Mate32, 4, 2>;
