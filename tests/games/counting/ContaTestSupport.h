@@ -147,9 +147,7 @@ inline void GiocaPartita(zbtest::Harness& h, int sbagli = 0) {
 
 /// Opens `scena` with the arithmetic music playing; the first round is set up.
 inline eng::AudioSource& ApriConMusica(zbtest::Harness& h, const std::string& scena) {
-  EXPECT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   EXPECT_TRUE(h.Open(scena));
   h.Step();
   return musica;

@@ -199,9 +199,7 @@ TEST(Mate011, HomeDuringTheStarSequenceWritesNothingAndResumesTheMusic) {
     h.SetPref("livelloGioco", livello);
     h.SetPref("errori1", 3);
     h.SetPref("errori3", 3);
-    ASSERT_TRUE(h.Open("MusicaAritmetica"));
-    eng::AudioSource& musica = *h.Get("musica").GetAudio();
-    musica.Play();
+    eng::AudioSource& musica = gioco::MusicaAvviata(h);
     ASSERT_TRUE(h.Open("Mate0.1.1"));
     h.Step();
     h.Advance(3.3);

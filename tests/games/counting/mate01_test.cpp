@@ -76,9 +76,7 @@ TEST_P(Mate01Game, SixMissingNumbersTappedSaveTheStation) {
   zbtest::Harness h(Opzioni(4));
   h.SetPref("errori1", 6);
   if (replay) h.SetPref("fineLivello0", 2);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   ASSERT_TRUE(h.Open("Mate0.1"));
   h.ClearWrites();
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(h.Shown(Bambino(k)) && h.Shown(Portato(k))) << "the children stand from the start";
@@ -226,9 +224,7 @@ TEST(Mate01, TheStarLineIsWrittenEveryFrameWhileTheCounterIs0) {
 TEST(Mate01, HomeResumesTheMusicAndWritesNothing) {
   zbtest::Harness h(Opzioni());
   h.SetPref("errori1", 3);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   ASSERT_TRUE(h.Open("Mate0.1"));
   h.ClearWrites();
   h.Step();

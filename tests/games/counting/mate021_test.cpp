@@ -81,9 +81,7 @@ TEST_P(Mate021Game, SixStatementsMadeTrueByDragsSaveTheStation) {
   zbtest::Harness h(Opzioni(3));
   h.SetPref("errori1", 4);
   if (replay) h.SetPref("fineLivello0", 2);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   ASSERT_TRUE(h.Open("Mate0.2.1"));
   h.ClearWrites();
   h.Step();
@@ -422,9 +420,7 @@ TEST(Mate021, TheStarLineIsWrittenEveryFrameBeforeTheFirstStarAndAfterTheSixth) 
 TEST(Mate021, HomeLoadsTheCountingMapResumesTheMusicAndWritesNothing) {
   zbtest::Harness h(Opzioni());
   h.SetPref("errori1", 5);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   ASSERT_TRUE(h.Open("Mate0.2.1"));
   h.ClearWrites();
   h.Step();

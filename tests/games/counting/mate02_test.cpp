@@ -387,9 +387,7 @@ TEST(Mate02, HomeLoadsTheServedMapAndWritesNothing) {
   for (int livello : {1, 3}) {
     zbtest::Harness h(Opzioni());
     h.SetPref("livelloGioco", livello);
-    ASSERT_TRUE(h.Open("MusicaAritmetica"));
-    eng::AudioSource& musica = *h.Get("musica").GetAudio();
-    musica.Play();
+    eng::AudioSource& musica = gioco::MusicaAvviata(h);
     musica.Pause();  // as a star step leaves it
     ASSERT_TRUE(h.Open("Mate0.2"));
     h.Step();

@@ -90,9 +90,7 @@ TEST_P(Mate031Game, SixRoundsAnsweredByTheChildrenSaveTheServedStation) {
   h.SetPref(c.errorKey, 2);
   h.SetPref(c.otherErrorKey, 9);
   if (c.replay) h.SetPref(c.finishedKey, 2);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   ASSERT_TRUE(h.Open("Mate0.3.1"));
   h.ClearWrites();
   h.Step();
@@ -281,9 +279,7 @@ TEST(Mate031, HomeDuringTheStarSequenceWritesNothingAndResumesTheMusic) {
     h.SetPref("livelloGioco", livello);
     h.SetPref("errori1", 3);
     h.SetPref("errori3", 3);
-    ASSERT_TRUE(h.Open("MusicaAritmetica"));
-    eng::AudioSource& musica = *h.Get("musica").GetAudio();
-    musica.Play();
+    eng::AudioSource& musica = gioco::MusicaAvviata(h);
     ASSERT_TRUE(h.Open("Mate0.3.1"));
     h.ClearWrites();
     h.Step();

@@ -262,9 +262,7 @@ TEST(Mate110, HomeDuringTheStarSequenceGoesToTheHubAndWritesNothing) {
   zbtest::Harness h(Opzioni());
   h.SetPref("livelloGioco", 2);
   h.SetPref("errori1", 3);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   h.ClearWrites();
   ASSERT_TRUE(h.Open("Mate1.1.0"));
   h.Step();

@@ -101,9 +101,7 @@ TEST_P(Mate111Game, AFreshTallyIsSavedBeforeTheMarkerAfterTheMusicResumes) {
   h.SetPref("livelloGioco", 3);
   h.SetPref("errori3", 9);
   if (c.replay) h.SetPref("fineLivello2", 2);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   h.ClearWrites();
   ASSERT_TRUE(h.Open("Mate1.1.1"));
   h.Step();
@@ -225,9 +223,7 @@ TEST(Mate111, NoStarCounterWritesALogLineAndOnlyZeroToSixChangeTheRow) {
 TEST(Mate111, HomeGoesToTheMapResumingTheMusicAndWritesNothing) {
   zbtest::Harness h(Opzioni());
   h.SetPref("errori3", 5);
-  ASSERT_TRUE(h.Open("MusicaAritmetica"));
-  eng::AudioSource& musica = *h.Get("musica").GetAudio();
-  musica.Play();
+  eng::AudioSource& musica = gioco::MusicaAvviata(h);
   h.ClearWrites();
   ASSERT_TRUE(h.Open("Mate1.1.1"));
   h.Step();
