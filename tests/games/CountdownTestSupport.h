@@ -5,14 +5,11 @@
 // both games run on: the label, the bonus clocks, the split tally, the lose panel, Home, the
 // texts and the scene's lists.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -417,26 +414,16 @@ struct CasoLista {
 
 /// Each list cut short in a copy of the scene makes it a load error naming the list.
 inline void ListeCorteRifiutate(const char* scena, std::initializer_list<CasoLista> casi) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / (std::string("zb_") + scena + "_" + std::to_string(::getpid()));
-  const std::string file = std::string(scena) + ".json";
   for (const auto& c : casi) {
     SCOPED_TRACE(c.field);
-    std::ifstream in(std::filesystem::path(ZB_SOURCE_DIR) / "scenes" / file);
-    nlohmann::json doc = nlohmann::json::parse(in);
-    for (auto& o : doc["objects"])
-      if (o["name"] == "gioco") {
-        auto& list = o["scripts"][0]["fields"][c.field];
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(c.keep), list.end());
-      }
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / file) << doc.dump(1);
-    zbtest::HarnessOptions o;
-    o.extraSceneDirs = {dir};
-    zbtest::Harness h(o);
-    const std::string why = h.World().ValidateScene(scena);
+    const std::string why = gioco::PercheRifiutata(scena, [&](nlohmann::json& doc) {
+      for (auto& o : doc["objects"])
+        if (o["name"] == "gioco") {
+          auto& list = o["scripts"][0]["fields"][c.field];
+          list.erase(list.begin() + static_cast<std::ptrdiff_t>(c.keep), list.end());
+        }
+    });
     EXPECT_NE(why.find(c.field), std::string::npos) << why;
-    std::filesystem::remove_all(dir);
   }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // What every game test reads off the screen as a child would: the number a picture stands
 // for, whether a button can be pressed, how many stars are out, the effect player, the music
-// a game starts under; the harness opened with a section's stand-in scenes; and a visit
-// timed in frames, with the end of a won game as the child sees it.
+// a game starts under; the harness opened with a section's stand-in scenes; why an edited
+// copy of a scene is refused; and a visit timed in frames, with the end of a won game as the
+// child sees it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 
 #include "common/RoundFrame.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SceneEdit.h"
 
 namespace gioco {
 
@@ -63,6 +66,14 @@ inline eng::AudioSource& MusicaAvviata(zbtest::Harness& h) {
   eng::AudioSource& musica = *h.Get("musica").GetAudio();
   musica.Play();
   return musica;
+}
+
+/// Why the real scene `scena`, changed by `modifica`, is refused at load; "" when it loads.
+inline std::string PercheRifiutata(const std::string& scena, const std::function<void(nlohmann::json&)>& modifica) {
+  zbtest::SceneEdit copia;
+  copia.Copy(scena, modifica);
+  zbtest::Harness h(copia.Options());
+  return h.World().ValidateScene(scena);
 }
 
 /// A visit with its clock counted in frames from when it opened: each step is one frame, and

@@ -1,12 +1,9 @@
 // "Mate2.0.1" played as a child plays it: watch the sum come piece by piece, then press
 // true or false.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -20,8 +17,6 @@ namespace {
 using gioco::Effetti;
 using gioco::StelleMostrate;
 using gioco::Usabile;
-
-namespace fs = std::filesystem;
 
 // Stand-in maps, so that what the game saved is seen before any map turns it into progress.
 zbtest::HarnessOptions Opzioni(std::uint64_t seed, std::vector<double> copione = {}) {
@@ -328,20 +323,9 @@ TEST(Mate201, HomeLoadsTheServedMapResumesTheMusicAndWritesNothing) {
 }
 
 TEST(Mate201Scene, ANumberListShortOfFiftyIsALoadError) {
-  const fs::path dir = fs::temp_directory_path() / ("zb_mate201_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::ifstream in(fs::path(ZB_SOURCE_DIR) / "scenes" / "Mate2.0.1.json");
-  nlohmann::json doc = nlohmann::json::parse(in);
-  for (auto& o : doc["objects"])
-    if (o.contains("scripts") && o["scripts"][0]["class"] == "Mate201")
-      o["scripts"][0]["fields"]["elencoNumeri"].erase(50);
-  std::ofstream(dir / "Mate2.0.1.json") << doc.dump(1);
-  zbtest::HarnessOptions o;
-  o.extraSceneDirs = {dir};
-  zbtest::Harness h(o);
-  const std::string why = h.World().ValidateScene("Mate2.0.1");
+  const std::string why = gioco::PercheRifiutata(
+      "Mate2.0.1", [](nlohmann::json& doc) { zbtest::SceneEdit::Fields(doc, "Mate201")["elencoNumeri"].erase(50); });
   EXPECT_NE(why.find("elencoNumeri"), std::string::npos) << why;
-  fs::remove_all(dir);
 }
 
 }  // namespace

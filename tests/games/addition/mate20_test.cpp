@@ -1,11 +1,8 @@
 // "Mate2.0" played as a child plays it: watch the fish and the numbers come, tap the bubble
 // that holds the sum.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -24,7 +21,6 @@ using gioco::Effetti;
 using gioco::StelleMostrate;
 using gioco::Usabile;
 
-namespace fs = std::filesystem;
 using zb::LatoPesci;
 
 /// The draws of a game, in the order the game asks for them.
@@ -416,25 +412,14 @@ TEST(Mate20Scene, AShortNumberListOrAnUnboundFishIsALoadError) {
     bool togli;  // drop the binding; otherwise keep 10 pictures
   };
   const Caso casi[] = {{"immagineNumeri", false}, {"pesce0e10d10", true}, {"pesce1e1s", true}};
-  const fs::path dir = fs::temp_directory_path() / ("zb_mate20_" + std::to_string(::getpid()));
   for (const auto& c : casi) {
     SCOPED_TRACE(c.campo);
-    fs::create_directories(dir);
-    std::ifstream in(fs::path(ZB_SOURCE_DIR) / "scenes" / "Mate2.0.json");
-    nlohmann::json doc = nlohmann::json::parse(in);
-    for (auto& o : doc["objects"])
-      if (o.contains("scripts") && o["scripts"][0]["class"] == "Mate20") {
-        auto& campi = o["scripts"][0]["fields"];
-        if (c.togli) campi.erase(c.campo);
-        else campi[c.campo].erase(campi[c.campo].begin() + 10);
-      }
-    std::ofstream(dir / "Mate2.0.json") << doc.dump(1);
-    zbtest::HarnessOptions o;
-    o.extraSceneDirs = {dir};
-    zbtest::Harness h(o);
-    const std::string why = h.World().ValidateScene("Mate2.0");
+    const std::string why = gioco::PercheRifiutata("Mate2.0", [&](nlohmann::json& doc) {
+      auto& campi = zbtest::SceneEdit::Fields(doc, "Mate20");
+      if (c.togli) campi.erase(c.campo);
+      else campi[c.campo].erase(campi[c.campo].begin() + 10);
+    });
     EXPECT_NE(why.find(c.campo), std::string::npos) << why;
-    fs::remove_all(dir);
   }
 }
 

@@ -6,11 +6,9 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "games/addition/Mate21.h"
 #include "tests/games/GiocoTestSupport.h"
@@ -266,19 +264,16 @@ TEST(Mate21Draws, EveryRoundOfManyGamesKeepsTheSubtractionRules) {
 
 /// The real scene with truck 2's stop point moved next to truck 1's, so that one release
 /// point lies in two markers' boxes.
-fs::path ScenaFermateVicine() {
-  const fs::path dir = fs::temp_directory_path() / ("zb_mate21_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::ifstream in(fs::path(ZB_SOURCE_DIR) / "scenes" / "Mate2.1.json");
-  nlohmann::json doc = nlohmann::json::parse(in);
-  for (auto& o : doc["objects"])
-    if (o["name"] == "camion02") o["position"] = {-3.7, 0.5};
-  std::ofstream(dir / "Mate2.1.json") << doc.dump(1);
-  return dir;
+void FermateVicine(const zbtest::SceneEdit& copia) {
+  copia.Copy("Mate2.1", [](nlohmann::json& doc) {
+    for (auto& o : doc["objects"])
+      if (o["name"] == "camion02") o["position"] = {-3.7, 0.5};
+  });
 }
 
 TEST(Mate21Drag, TheOwnMarkerIsTestedFirstAndItsBoxIncludesItsEdge) {
-  const fs::path dir = ScenaFermateVicine();
+  const zbtest::SceneEdit copia;
+  FermateVicine(copia);
   enum Esito { Giusto, Sbagliato, Neutro };
   struct Caso {
     int camion;  // the truck the dragged bubble belongs to
@@ -296,7 +291,7 @@ TEST(Mate21Drag, TheOwnMarkerIsTestedFirstAndItsBoxIncludesItsEdge) {
   for (const auto& c : casi) {
     SCOPED_TRACE("truck " + std::to_string(c.camion) + " released at " + std::to_string(c.rilascio.x) + ", " +
                  std::to_string(c.rilascio.y));
-    Partita p(1, 12345, {dir});
+    Partita p(1, 12345, {copia.Dir()});
     ASSERT_TRUE(p.Apri());
     p.Fino(0, 11.7);
     int k = 0;
@@ -319,7 +314,6 @@ TEST(Mate21Drag, TheOwnMarkerIsTestedFirstAndItsBoxIncludesItsEdge) {
       }
     }
   }
-  fs::remove_all(dir);
 }
 
 TEST(Mate21Drag, ABubbleOnATruckAlreadyServedIsWrong) {

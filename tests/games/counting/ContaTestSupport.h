@@ -3,10 +3,7 @@
 // one that says how many.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,25 +21,10 @@ inline zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
 }
 
 /// A copy of a shipped scene, changed, in a folder of its own that goes when the copy does.
-class CopiaScena {
+class CopiaScena : public zbtest::SceneEdit {
  public:
-  CopiaScena(const std::string& scena, const std::function<void(nlohmann::json&)>& cambia) {
-    namespace fs = std::filesystem;
-    static int serial = 0;
-    dir_ = fs::temp_directory_path() / ("zb_conta_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
-    fs::create_directories(dir_);
-    std::ifstream in(fs::path(ZB_SOURCE_DIR) / "scenes" / (scena + ".json"));
-    nlohmann::json doc = nlohmann::json::parse(in);
-    cambia(doc);
-    std::ofstream(dir_ / (scena + ".json")) << doc.dump(1);
-  }
-  ~CopiaScena() { std::filesystem::remove_all(dir_); }
-  CopiaScena(const CopiaScena&) = delete;
-  CopiaScena& operator=(const CopiaScena&) = delete;
-  const std::filesystem::path& Cartella() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
+  CopiaScena(const std::string& scena, const std::function<void(nlohmann::json&)>& cambia) { Copy(scena, cambia); }
+  const std::filesystem::path& Cartella() const { return Dir(); }
 };
 
 /// The controller's fields in a scene file.

@@ -1,33 +1,21 @@
 // The two counting scenes as data: every name resolves, and lists the games index by a
 // drawn value are checked when the scene loads.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/PictureCatalogue.h"
 #include "engine/World.h"
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-nlohmann::json Leggi(const std::string& scene) {
-  std::ifstream in(fs::path(ZB_SOURCE_DIR) / "scenes" / (scene + ".json"));
-  return nlohmann::json::parse(in);
-}
-
-nlohmann::json& Campi(nlohmann::json& doc, const std::string& cls) {
-  for (auto& o : doc["objects"])
-    if (o.contains("scripts"))
-      for (auto& s : o["scripts"])
-        if (s["class"] == cls) return s["fields"];
-  throw std::runtime_error("no script " + cls);
-}
+using zbtest::SceneEdit;
 
 TEST(CountingScenes, LoadWithEveryPictureAndClipResolved) {
   eng::PictureCatalogue pictures;
@@ -54,22 +42,14 @@ TEST(CountingScenes, ListsTooShortForTheDrawnValuesAreLoadErrors) {
       {"Mate0.2", "Mate02", "elencoCornici", 5},   // six frame styles
       {"Mate0.2", "Mate02", "elencoColori", 5},
   };
-  const fs::path dir = fs::temp_directory_path() / ("zb_counting_" + std::to_string(::getpid()));
   for (const auto& c : casi) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.field);
-    fs::create_directories(dir);
-    nlohmann::json doc = Leggi(c.scene);
-    auto& list = Campi(doc, c.cls)[c.field];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(c.keep), list.end());
-    std::ofstream(dir / (std::string(c.scene) + ".json")) << doc.dump(1);
-
-    zbtest::HarnessOptions o;
-    o.extraSceneDirs = {dir};
-    zbtest::Harness h(o);
-    const std::string why = h.World().ValidateScene(c.scene);
+    const std::string why = gioco::PercheRifiutata(c.scene, [&](nlohmann::json& doc) {
+      auto& list = SceneEdit::Fields(doc, c.cls)[c.field];
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(c.keep), list.end());
+    });
     EXPECT_NE(why.find(c.field), std::string::npos) << why;
     EXPECT_NE(why.find(c.scene), std::string::npos) << why;
-    fs::remove_all(dir);
   }
 }
 
@@ -108,24 +88,16 @@ TEST(CountingScenes, ListsOutsideWhatTheDrawsNeedAreLoadErrors) {
       {"Mate0.3.1", "Mate031", "primoValore", {0}},
       {"Mate0.3.1", "Mate031", "secondoValore", {3, 2}},
   };
-  const fs::path dir = fs::temp_directory_path() / ("zb_counting_lists_" + std::to_string(::getpid()));
   for (const auto& c : casi) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.field + " = " + c.value.dump() + " / " + std::to_string(c.size));
-    fs::create_directories(dir);
-    nlohmann::json doc = Leggi(c.scene);
-    auto& list = Campi(doc, c.cls)[c.field];
-    if (c.size < 0) list = c.value;
-    while (c.size >= 0 && list.size() > static_cast<std::size_t>(c.size)) list.erase(list.end() - 1);
-    while (c.size >= 0 && list.size() < static_cast<std::size_t>(c.size)) list.push_back(list.back());
-    std::ofstream(dir / (std::string(c.scene) + ".json")) << doc.dump(1);
-
-    zbtest::HarnessOptions o;
-    o.extraSceneDirs = {dir};
-    zbtest::Harness h(o);
-    const std::string why = h.World().ValidateScene(c.scene);
+    const std::string why = gioco::PercheRifiutata(c.scene, [&](nlohmann::json& doc) {
+      auto& list = SceneEdit::Fields(doc, c.cls)[c.field];
+      if (c.size < 0) list = c.value;
+      while (c.size >= 0 && list.size() > static_cast<std::size_t>(c.size)) list.erase(list.end() - 1);
+      while (c.size >= 0 && list.size() < static_cast<std::size_t>(c.size)) list.push_back(list.back());
+    });
     EXPECT_NE(why.find(c.field), std::string::npos) << why;
     EXPECT_NE(why.find(c.scene), std::string::npos) << why;
-    fs::remove_all(dir);
   }
 }
 

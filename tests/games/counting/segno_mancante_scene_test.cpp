@@ -1,27 +1,15 @@
 // The two missing-sign scenes as data: the lists their draws index are refused at load
 // when they cannot serve every drawn value.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/games/GiocoTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-nlohmann::json& Campi(nlohmann::json& doc, const std::string& cls) {
-  for (auto& o : doc["objects"])
-    if (o.contains("scripts"))
-      for (auto& s : o["scripts"])
-        if (s["class"] == cls) return s["fields"];
-  throw std::runtime_error("no script " + cls);
-}
 
 TEST(MissingSignScenes, ListsThatCannotServeTheDrawsAreLoadErrors) {
   using Modifica = std::function<void(nlohmann::json&)>;
@@ -44,24 +32,15 @@ TEST(MissingSignScenes, ListsThatCannotServeTheDrawsAreLoadErrors) {
       {"Mate1.1.1", "Mate111", "primoValore", riempi},
       {"Mate1.1.1", "Mate111", "secondoValore", riempi},
   };
-  const fs::path dir = fs::temp_directory_path() / ("zb_segno_mancante_" + std::to_string(::getpid()));
   for (const auto& c : casi) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.field);
-    fs::create_directories(dir);
-    std::ifstream in(fs::path(ZB_SOURCE_DIR) / "scenes" / (std::string(c.scene) + ".json"));
-    nlohmann::json doc = nlohmann::json::parse(in);
-    auto& campi = Campi(doc, c.cls);
-    if (!campi.contains(c.field)) campi[c.field] = nlohmann::json::array();
-    c.modifica(campi[c.field]);
-    std::ofstream(dir / (std::string(c.scene) + ".json")) << doc.dump(1);
-
-    zbtest::HarnessOptions o;
-    o.extraSceneDirs = {dir};
-    zbtest::Harness h(o);
-    const std::string why = h.World().ValidateScene(c.scene);
+    const std::string why = gioco::PercheRifiutata(c.scene, [&](nlohmann::json& doc) {
+      auto& campi = zbtest::SceneEdit::Fields(doc, c.cls);
+      if (!campi.contains(c.field)) campi[c.field] = nlohmann::json::array();
+      c.modifica(campi[c.field]);
+    });
     EXPECT_NE(why.find(c.field), std::string::npos) << why;
     EXPECT_NE(why.find(c.scene), std::string::npos) << why;
-    fs::remove_all(dir);
   }
 }
 
