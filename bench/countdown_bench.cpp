@@ -2,6 +2,7 @@
 // countdown runs.
 #include <benchmark/benchmark.h>
 
+#include "bench/TrascinaBench.h"
 #include "games/addition/Mate24.h"
 #include "games/subtraction/Mate34.h"
 #include "tests/support/Harness.h"
@@ -17,17 +18,10 @@ void FrameDuringDrag(benchmark::State& state, const char* scena, int livelloGioc
   h.Open(scena);
   h.Advance(2.9);  // all five answers usable
   auto& gioco = h.Script<Gioco>("gioco");
-  const eng::Vec2 casa{-6.0f, -3.3f};
-  h.TouchDown(casa);
-  int frame = 0;
-  for (auto _ : state) {
-    // A small back-and-forth keeps the finger on the answer, so it follows on every frame.
-    const float dx = (frame++ % 2) ? 0.2f : -0.2f;
-    h.TouchMove({casa.x + dx, casa.y + 0.3f});
-    // Kept above ten seconds, so the countdown never runs out and stays in its commonest branch.
+  // Kept above ten seconds, so the countdown never runs out and stays in its commonest branch.
+  bench::TrascinaAvantiIndietro(state, h, {-6.0f, -3.3f}, [&gioco] {
     if (gioco.tempoCorrente < 20) gioco.tempoCorrente = 50;
-  }
-  state.SetLabel("per frame");
+  });
 }
 
 [[maybe_unused]] const auto* mate24 =

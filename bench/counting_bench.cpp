@@ -1,6 +1,7 @@
 // Frame cost of the two model counting games at their busiest moments.
 #include <benchmark/benchmark.h>
 
+#include "bench/TrascinaBench.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -18,15 +19,7 @@ void Mate02FrameDuringDrag(benchmark::State& state) {
   h.Open("Mate0.2");
   h.Step();
   h.Advance(3.6);  // all five tiles shown
-  const eng::Vec2 casa{-6.0f, -3.3f};
-  h.TouchDown(casa);
-  int frame = 0;
-  for (auto _ : state) {
-    // A small back-and-forth keeps the finger on the tile, so it follows on every frame.
-    const float dx = (frame++ % 2) ? 0.2f : -0.2f;
-    h.TouchMove({casa.x + dx, casa.y + 0.3f});
-  }
-  state.SetLabel("per frame");
+  bench::TrascinaAvantiIndietro(state, h, {-6.0f, -3.3f});
 }
 BENCHMARK(Mate02FrameDuringDrag)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // Frame cost of "Mate3.2" at its busiest: the grid and its four tiles shown, one tile dragged.
 #include <benchmark/benchmark.h>
 
+#include "bench/TrascinaBench.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -13,15 +14,7 @@ void Mate32FrameDuringDrag(benchmark::State& state) {
   h.SetPref("livelloGioco", 2);
   h.Open("Mate3.2");
   h.Advance(2.8);  // the fourth tile shows at 2.7 s
-  const eng::Vec2 casa{-6.0f, 1.7f};
-  h.TouchDown(casa);
-  int frame = 0;
-  for (auto _ : state) {
-    // A small back-and-forth keeps the finger on the tile, so it follows on every frame.
-    const float dx = (frame++ % 2) ? 0.2f : -0.2f;
-    h.TouchMove({casa.x + dx, casa.y + 0.3f});
-  }
-  state.SetLabel("per frame");
+  bench::TrascinaAvantiIndietro(state, h, {-6.0f, 1.7f});
 }
 BENCHMARK(Mate32FrameDuringDrag)->Unit(benchmark::kMicrosecond);
 
