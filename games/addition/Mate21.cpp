@@ -28,16 +28,9 @@ void Mate21::Start() {
   Nascondi(effettoStella);
   for (const auto& b : Bolle()) Mostra(b);
   contatoreStelle = 0;
-  campanello1 = campanello2 = campanello3 = false;
   DisattivaBolle();
   // The trucks' drive-in starts with the scene; only their loads are chosen here.
-  IngressoCamion();
-  DeterminaRisultati();
-  DeterminaValoriRisultati();
-  ScegliOperazionePrimoCamion();
-  ScegliOperazioneSecondoCamion();
-  ScegliOperazioneTerzoCamion();
-  StartRoutine("VisualizzaBolla1");
+  CaricaCamion();
 }
 
 void Mate21::CalcoloErrori() { errori = Prefs().GetInt(Servito().ErrorKey()); }
@@ -96,6 +89,10 @@ void Mate21::Gioca() {
     if (auto* anim = a.get()) anim->Reset();
   for (const auto* n : {&number1, &number2, &number3, &number4, &number5, &number6, &segno1, &segno2, &segno3})
     Mostra(*n);
+  CaricaCamion();
+}
+
+void Mate21::CaricaCamion() {
   campanello1 = campanello2 = campanello3 = false;
   IngressoCamion();
   DeterminaRisultati();

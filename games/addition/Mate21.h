@@ -85,6 +85,9 @@ class Mate21 : public eng::Behaviour {
 
  private:
   void MostraStelle();
+  /// The round's loads: the flags cleared, the trucks' pictures, the differences and their
+  /// subtractions, then the bubbles' reveal.
+  void CaricaCamion();
   /// One truck's subtraction with difference `d`: minuend and subtrahend, and their pictures.
   void ScegliOperazione(int d, int& minuendo, int& sottraendo, eng::Picture& primo, eng::Picture& secondo,
                         const eng::Ref<eng::Object>& numeroPrimo, const eng::Ref<eng::Object>& numeroSecondo);
