@@ -9,6 +9,7 @@
 #include "games/subtraction/Mate301.h"
 #include "tests/frame/SceneEdit.h"
 #include "tests/games/GiocoTestSupport.h"
+#include "tests/games/subtraction/SottrazioneTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -17,10 +18,7 @@ using gioco::Effetti;
 using gioco::StelleMostrate;
 using gioco::Usabile;
 
-// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  return gioco::Opzioni(seed, {"games/subtraction/scenes/mappe"});
-}
+using sottrazione::Opzioni;
 
 zb::Mate301& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate301>("gioco"); }
 
@@ -237,15 +235,7 @@ class Mate301Visit : public ::testing::TestWithParam<Visita> {};
 TEST_P(Mate301Visit, SixRightAnswersSaveThePathAtTwoPointEightAndLoadItsMap) {
   const Visita& v = GetParam();
   zbtest::Harness h(Opzioni(5));
-  h.SetPref("livelloGioco", v.livello);
-  h.SetPref("errori2", 4);
-  h.SetPref("errori3", 4);
-  if (v.replay) {
-    h.SetPref("fineLivello1", 2);
-    h.SetPref("fineLivello2", 2);
-  }
-  eng::AudioSource& musica = gioco::MusicaAvviata(h);
-  h.ClearWrites();
+  eng::AudioSource& musica = sottrazione::PreparaVisita(h, v.livello, v.replay);
   ASSERT_TRUE(h.Open("Mate3.0.1"));
   h.Step();
   EXPECT_EQ(h.Shown("obloAstronave"), v.oblo);

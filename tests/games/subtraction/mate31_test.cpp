@@ -12,6 +12,7 @@
 #include "games/subtraction/Mate32GameManager.h"
 #include "tests/frame/SceneEdit.h"
 #include "tests/games/GiocoTestSupport.h"
+#include "tests/games/subtraction/SottrazioneTestSupport.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -19,10 +20,7 @@ namespace {
 using gioco::Effetti;
 using gioco::StelleMostrate;
 
-// Stand-in maps, so that what the game saved is seen before any map turns it into progress.
-zbtest::HarnessOptions Opzioni(std::uint64_t seed = 12345) {
-  return gioco::Opzioni(seed, {"games/subtraction/scenes/mappe"});
-}
+using sottrazione::Opzioni;
 
 zb::Mate32GameManager& Gioco(zbtest::Harness& h) { return h.Script<zb::Mate32GameManager>("gioco"); }
 zb::Bolla& Bolla(zbtest::Harness& h, int k) { return h.Script<zb::Bolla>("bolla" + std::to_string(k)); }
@@ -222,15 +220,7 @@ class Mate31Visit : public ::testing::TestWithParam<Visita> {};
 TEST_P(Mate31Visit, TheSixthAnswerBringsTheStarsAtSixPointFiveAndTheMapAtNinePointFour) {
   const Visita& v = GetParam();
   zbtest::Harness h(Opzioni(8));
-  h.SetPref("livelloGioco", v.livello);
-  h.SetPref("errori2", 4);
-  h.SetPref("errori3", 4);
-  if (v.replay) {
-    h.SetPref("fineLivello1", 2);
-    h.SetPref("fineLivello2", 2);
-  }
-  eng::AudioSource& musica = gioco::MusicaAvviata(h);
-  h.ClearWrites();
+  eng::AudioSource& musica = sottrazione::PreparaVisita(h, v.livello, v.replay);
   ASSERT_TRUE(h.Open("Mate3.1"));
   EXPECT_EQ(h.Shown("aliAstronave"), v.ali);
   EXPECT_EQ(h.Shown("guanti"), v.guanti);
