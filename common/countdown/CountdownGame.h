@@ -11,7 +11,8 @@
 //   round     Resetta -> Gioca -> RitardaPartenza (SetUpRound) -> VisualizzaVaso4..8
 //   right     AvviaAnimazione: ShowRightAnswer, the banner, TogliAggiungiSecondi, AvviaReset
 //   time-out  HaiPerso; then Ricomincia or HomeButton
-// The answers are GatedAnswer members numbered 4 to 8, as their classes are.
+// The answers are GatedAnswer members numbered 4 to 8, as their classes are. A round played
+// on an operation with a missing term comes ready in TermineMancante.h.
 #include <array>
 #include <string>
 #include <string_view>
