@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <numbers>
 
 #include "engine/Object.h"
@@ -29,7 +30,14 @@ Vec2 ViewMapping::WorldToScreen(Vec2 world) const {
 }
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, const PictureCatalogue& pictures, FontSet& fonts)
-    : renderer_(renderer), cache_(renderer, pictures, fonts) {}
+    : renderer_(renderer), cache_(renderer, pictures, fonts) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SceneDrawer::~SceneDrawer() {
+  if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
+}
 
 namespace {
 
@@ -80,31 +88,58 @@ long long Area(const SDL_Rect& r) { return (long long)r.w * r.h; }
 }  // namespace
 
 bool SceneDrawer::Item::SameLook(const Item& o) const {
-  return texture == o.texture && Same(dst, o.dst) && angle == o.angle && flip == o.flip && r == o.r && g == o.g &&
+  return texture == o.texture && image == o.image && Same(dst, o.dst) && angle == o.angle && flip == o.flip && r == o.r && g == o.g &&
          b == o.b && a == o.a && opaque == o.opaque && fill == o.fill && pivoted == o.pivoted &&
          (!pivoted || (pivot.x == o.pivot.x && pivot.y == o.pivot.y));
 }
 
-void SceneDrawer::Add(std::uint64_t key, SDL_Texture* t, Vec2 centre, float w, float h, float rotation, bool flipX,
+SceneDrawer::Source SceneDrawer::PictureSource(const std::string& name, float w, float h, std::uint64_t key,
+                                                int flip) {
+  TextureCache::Memo* memo = &memos_[key];
+  if (software_) return {nullptr, cache_.PictureImage(name, w, h, memo, flip)};
+  return {cache_.Picture(name, w, h, memo, flip), nullptr};
+}
+
+void SceneDrawer::Add(std::uint64_t key, Source src, Vec2 centre, float w, float h, float rotation, bool flipX,
                       bool flipY, Color c, const ViewMapping& m) {
-  if (!t || c.a <= 0 || cache_.Empty(t)) return;
+  SDL_Texture* t = src.texture;
+  const Pixmap* image = src.image;
+  if ((!t && !image) || c.a <= 0 || (t ? cache_.Empty(t) : image->empty)) return;
   Item it;
   it.key = key;
   it.texture = t;
+  it.image = image;
   Vec2 s = m.WorldToScreen(centre);
   it.dst = {s.x - w / 2, s.y - h / 2, w, h};
   int tw = 0, th = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  if (image) tw = image->w, th = image->h;
+  else SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   if (std::abs(float(tw) - w) < 1.5f && std::abs(float(th) - h) < 1.5f) {
     // Whole pixels at the texture's own size: a plain copy, no resampling.
     it.dst = {std::round(it.dst.x), std::round(it.dst.y), float(tw), float(th)};
   }
   it.r = Byte(c.r), it.g = Byte(c.g), it.b = Byte(c.b), it.a = Byte(c.a);
-  it.opaque = c.a >= 1 && cache_.Opaque(t);
+  it.opaque = c.a >= 1 && (image ? image->opaque : cache_.Opaque(t));
   it.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // World rotation is counter-clockwise with y up; the screen's is clockwise.
   it.angle = -double(rotation);
-  if (const auto* flat = cache_.Flat(t); flat && it.angle == 0) {
+  if (it.angle != 0) {
+    // Turned in steps that move the corners less than half a pixel, so a slow turn is
+    // redrawn only when it shows.
+    const double radius = 0.5 * std::hypot(double(it.dst.w), double(it.dst.h));
+    if (radius > 1) {
+      const double step = 0.9 / radius * 180 / std::numbers::pi;
+      it.angle = std::round(it.angle / step) * step;
+    }
+  }
+  std::array<Uint8, 4> flatImage{};
+  const std::array<Uint8, 4>* flat = t ? cache_.Flat(t) : nullptr;
+  if (image && image->flat) {
+    const Uint32 f = image->flatColour;
+    flatImage = {Uint8(f >> 16), Uint8(f >> 8), Uint8(f), Uint8(f >> 24)};
+    flat = &flatImage;
+  }
+  if (flat && it.angle == 0) {
     // One colour stretched: a filled rectangle draws the same, and stays exact when
     // only part of it is redrawn.
     auto mod = [](Uint8 a, Uint8 b) { return Uint8(unsigned(a) * unsigned(b) / 255); };
@@ -114,18 +149,41 @@ void SceneDrawer::Add(std::uint64_t key, SDL_Texture* t, Vec2 centre, float w, f
     if (it.a == 0) return;
     it.opaque = it.a == 255;
     it.texture = nullptr;
+    it.image = nullptr;
     // Whole pixels: those whose centres it covers.
     float x0 = std::round(it.dst.x), y0 = std::round(it.dst.y);
     it.dst = {x0, y0, std::round(it.dst.x + it.dst.w) - x0, std::round(it.dst.y + it.dst.h) - y0};
     if (it.dst.w < 1 || it.dst.h < 1) return;
+    it.box = BoxOf(it.dst, 0, {});
   } else {
-    it.scaled = float(tw) != it.dst.w || float(th) != it.dst.h;
+    // The renderer's resampling depends on the clip; our own does not.
+    it.scaled = !software_ && (float(tw) != it.dst.w || float(th) != it.dst.h);
+    // A resampled picture's edge blends half a picture pixel beyond it.
+    const float ex = tw > 0 ? 0.5f * it.dst.w / float(tw) : 0, ey = th > 0 ? 0.5f * it.dst.h / float(th) : 0;
+    const SDL_FRect reach{it.dst.x - ex, it.dst.y - ey, it.dst.w + 2 * ex, it.dst.h + 2 * ey};
+    it.box = BoxOf(reach, it.angle, {reach.w / 2, reach.h / 2});
   }
-  it.box = BoxOf(it.dst, it.angle, {it.dst.w / 2, it.dst.h / 2});
   items_.push_back(it);
 }
 
 void SceneDrawer::Issue(const Item& it) {
+  if (software_) {
+    Canvas c = canvas_;
+    if (!SDL_IntersectRect(&canvas_.clip, &it.box, &c.clip)) return;
+    if (it.fill) {
+      const SDL_Rect r{int(it.dst.x), int(it.dst.y), int(it.dst.w), int(it.dst.h)};
+      FillRect(c, r, it.r, it.g, it.b, it.a);
+      return;
+    }
+    Placement p;
+    p.dst = it.dst;
+    p.angle = it.angle;
+    p.pivot = it.pivoted ? it.pivot : SDL_FPoint{it.dst.w / 2, it.dst.h / 2};
+    p.flip = it.flip;
+    p.r = it.r, p.g = it.g, p.b = it.b, p.a = it.a;
+    DrawImage(c, *it.image, p);
+    return;
+  }
   if (it.fill) {
     SDL_SetRenderDrawBlendMode(renderer_, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, it.r, it.g, it.b, it.a);
@@ -139,6 +197,46 @@ void SceneDrawer::Issue(const Item& it) {
                     SDL_RendererFlip(it.flip));
 }
 
+void SceneDrawer::Compose(const SDL_Rect& area) {
+  // What lies under the last opaque, unturned part that covers the whole area is hidden.
+  std::size_t from = 0;
+  bool covered = false;
+  for (std::size_t i = items_.size(); i-- > 0 && !covered;) {
+    const Item& it = items_[i];
+    if (!it.opaque || it.angle != 0 || !Meet(it.box, area)) continue;
+    // In whole pixels; a resampled one only a pixel inside its edge.
+    const bool exact = it.fill || (it.image && it.dst.w == float(it.image->w) && it.dst.h == float(it.image->h) &&
+                                   it.dst.x == std::floor(it.dst.x) && it.dst.y == std::floor(it.dst.y));
+    const float in = exact ? 0 : 1;
+    covered = it.dst.x + in <= float(area.x) && it.dst.y + in <= float(area.y) &&
+              it.dst.x + it.dst.w - in >= float(area.x + area.w) && it.dst.y + it.dst.h - in >= float(area.y + area.h);
+    if (covered) from = i;
+  }
+  canvas_.clip = area;
+  if (!covered) FillRect(canvas_, area, 0, 0, 0, 255);
+  for (std::size_t i = from; i < items_.size(); ++i)
+    if (Meet(items_[i].box, area)) Issue(items_[i]);
+}
+
+bool SceneDrawer::EnsureCanvas(int w, int h) {
+  if (canvasTexture_ && canvasW_ == w && canvasH_ == h) return true;
+  if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
+  // The window's own format, so the frame goes to it as a plain memory copy.
+  const Uint32 format = cache_.SolidFormat() ? cache_.SolidFormat() : Uint32(SDL_PIXELFORMAT_ARGB8888);
+  canvasTexture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, std::max(w, 1), std::max(h, 1));
+  canvasW_ = w, canvasH_ = h;
+  if (!canvasTexture_) {
+    // Without a frame of our own, the renderer draws the textures itself.
+    if (cache_.report) cache_.report(std::string("cannot make the frame to draw in: ") + SDL_GetError());
+    software_ = false;
+    cache_.Clear();
+    memos_.clear();
+    return false;
+  }
+  SDL_SetTextureBlendMode(canvasTexture_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
 void SceneDrawer::CollectSprite(Object& o, const ViewMapping& m) {
   SpriteRenderer* sp = o.GetSprite();
   if (!sp || !sp->enabled || !sp->visible || sp->picture.empty()) return;
@@ -147,8 +245,7 @@ void SceneDrawer::CollectSprite(Object& o, const ViewMapping& m) {
   if (w < 0.5f || h < 0.5f) return;  // zero scale draws nothing
   const std::uint64_t key = KeyOf(o, kSprite);
   const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  Add(key, cache_.Picture(sp->picture, w, h, &memos_[key], flip), o.Position(), w, h, o.Rotation(), false, false,
-      sp->color, m);
+  Add(key, PictureSource(sp->picture, w, h, key, flip), o.Position(), w, h, o.Rotation(), false, false, sp->color, m);
 }
 
 void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
@@ -167,7 +264,7 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
     c.r *= shade, c.g *= shade, c.b *= shade;
     const std::uint64_t key = KeyOf(o, part);
     const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    Add(key, cache_.Picture(pic, w, h, &memos_[key], flip), pos, w, h, rot, false, false, c, m);
+    Add(key, PictureSource(pic, w, h, key, flip), pos, w, h, rot, false, false, c, m);
   };
   if (button) picture(kButton, button->picture, button->size, button->color);
   if (Image* img = o.GetImage(); img && img->enabled) picture(kImage, img->picture, img->size, img->color);
@@ -179,8 +276,16 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
     if (line <= 0 || boxW < 0.5f) return;
     int align = text->align == TextAlign::Left ? -1 : text->align == TextAlign::Right ? 1 : 0;
     int tw = 0, th = 0;
-    SDL_Texture* t = cache_.Text(text->text, line, int(std::ceil(boxW)), align, &tw, &th, &memos_[KeyOf(o, kText)]);
-    if (!t) return;
+    SDL_Texture* t = nullptr;
+    const Pixmap* image = nullptr;
+    if (software_) {
+      image = cache_.TextImage(text->text, line, int(std::ceil(boxW)), align, &memos_[KeyOf(o, kText)]);
+      if (!image) return;
+      tw = image->w, th = image->h;
+    } else {
+      t = cache_.Text(text->text, line, int(std::ceil(boxW)), align, &tw, &th, &memos_[KeyOf(o, kText)]);
+      if (!t) return;
+    }
     Color col = text->color;
     col.a *= dim;
     col.r *= shade, col.g *= shade, col.b *= shade;
@@ -191,6 +296,7 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
     Item it;
     it.key = KeyOf(o, kText);
     it.texture = t;
+    it.image = image;
     it.dst = {left, c.y - float(th) / 2, float(tw), float(th)};
     it.pivot = {c.x - it.dst.x, c.y - it.dst.y};
     it.pivoted = true;
@@ -230,6 +336,29 @@ void SceneDrawer::BeginFrame(World& world, int screenWidth, int screenHeight) {
 
 void SceneDrawer::FullDraw(int screenWidth, int screenHeight) {
   const SDL_Rect& view = view_;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (software_ && EnsureCanvas(screenWidth, screenHeight) &&
+      SDL_LockTexture(canvasTexture_, nullptr, &pixels, &pitch) == 0) {
+    const SDL_Rect screen{0, 0, screenWidth, screenHeight};
+    canvas_ = {static_cast<std::uint32_t*>(pixels), pitch / 4, 0, 0, screen};
+    // The letterbox, then the view.
+    SDL_Rect bars[4] = {{0, 0, screenWidth, view.y},
+                        {0, view.y + view.h, screenWidth, screenHeight - view.y - view.h},
+                        {0, view.y, view.x, view.h},
+                        {view.x + view.w, view.y, screenWidth - view.x - view.w, view.h}};
+    for (auto& b : bars)
+      if (b.w > 0 && b.h > 0) FillRect(canvas_, b, 0, 0, 0, 255);
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&view, &screen, &inside)) Compose(inside);
+    SDL_UnlockTexture(canvasTexture_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, canvasTexture_, nullptr, nullptr);
+    last_.swap(items_);
+    haveLast_ = true;
+    lastDrops_ = cache_.Drops();
+    return;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -343,6 +472,26 @@ const std::vector<SDL_Rect>& SceneDrawer::DrawChanges(World& world, int screenWi
   long long total = 0;
   for (const SDL_Rect& r : dirty_) total += Area(r);
   if (total * 2 > Area(view_)) dirty_.assign(1, view_);  // most of it: one sweep is cheaper
+  if (software_) {
+    const SDL_Rect screen{0, 0, canvasW_, canvasH_};
+    for (SDL_Rect& r : dirty_) {
+      SDL_Rect c{};
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (!SDL_IntersectRect(&r, &screen, &c) || SDL_LockTexture(canvasTexture_, &c, &pixels, &pitch) != 0) {
+        r = {0, 0, 0, 0};
+        continue;
+      }
+      canvas_ = {static_cast<std::uint32_t*>(pixels), pitch / 4, c.x, c.y, c};
+      Compose(c);
+      SDL_UnlockTexture(canvasTexture_);
+      SDL_RenderCopy(renderer_, canvasTexture_, &c, &c);
+      r = c;
+    }
+    std::erase_if(dirty_, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+    last_.swap(items_);
+    return dirty_;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   for (const SDL_Rect& r : dirty_) {

@@ -36,6 +36,9 @@ struct ViewMapping {
 class SceneDrawer {
  public:
   SceneDrawer(SDL_Renderer* renderer, const PictureCatalogue& pictures, FontSet& fonts);
+  ~SceneDrawer();
+  SceneDrawer(const SceneDrawer&) = delete;
+  SceneDrawer& operator=(const SceneDrawer&) = delete;
   /// Clears the screen to black, fills the view and draws every shown part.
   void Draw(World& world, int screenWidth, int screenHeight);
   /// Redraws only the screen areas whose content changed since the last Draw or
@@ -52,6 +55,7 @@ class SceneDrawer {
   struct Item {
     std::uint64_t key = 0;  ///< object serial and part
     SDL_Texture* texture = nullptr;
+    const Pixmap* image = nullptr;  ///< in place of the texture, on the software path
     SDL_FRect dst{};
     SDL_FPoint pivot{};
     double angle = 0;
@@ -68,15 +72,30 @@ class SceneDrawer {
   void Collect(World& world, const ViewMapping& m);
   void CollectSprite(Object& o, const ViewMapping& m);
   void CollectUi(Object& o, const ViewMapping& m);
-  void Add(std::uint64_t key, SDL_Texture* t, Vec2 centre, float w, float h, float rotation, bool flipX, bool flipY,
+  /// A texture, or on the software path the picture's pixels.
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    const Pixmap* image = nullptr;
+  };
+  Source PictureSource(const std::string& name, float w, float h, std::uint64_t key, int flip);
+  void Add(std::uint64_t key, Source src, Vec2 centre, float w, float h, float rotation, bool flipX, bool flipY,
            Color c, const ViewMapping& m);
   void Issue(const Item& it);
+  /// The software path: the items meeting `area` composed into the canvas there.
+  void Compose(const SDL_Rect& area);
+  bool EnsureCanvas(int w, int h);
   void BeginFrame(World& world, int screenWidth, int screenHeight);
   void FullDraw(int screenWidth, int screenHeight);
   /// Boxes of items that appeared, vanished, changed or moved in the order.
   void CollectDirty();
   SDL_Renderer* renderer_;
   TextureCache cache_;
+  /// On a software renderer the frame is composed here, by our own drawing, and copied to
+  /// the target; elsewhere the renderer draws each texture itself.
+  bool software_ = false;
+  SDL_Texture* canvasTexture_ = nullptr;
+  int canvasW_ = 0, canvasH_ = 0;
+  Canvas canvas_{};
   std::vector<Item> items_, last_;
   std::vector<SDL_Rect> dirty_;
   std::unordered_map<std::uint64_t, std::size_t> lastIndex_;

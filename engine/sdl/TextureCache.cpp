@@ -64,9 +64,17 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const PictureCatalogue& pictu
 
 TextureCache::~TextureCache() { Clear(); }
 
+void TextureCache::Drop(Entry& e) {
+  bytes_ -= e.bytes;
+  if (e.texture) {
+    opaque_.erase(e.texture); clear_.erase(e.texture); plain_.erase(e.texture);
+    SDL_DestroyTexture(e.texture);
+  }
+  ++drops_;
+}
+
 void TextureCache::Clear() {
-  for (auto& [k, e] : entries_) SDL_DestroyTexture(e.texture);
-  drops_ += entries_.size();
+  for (auto& [k, e] : entries_) Drop(e);
   entries_.clear();
   opaque_.clear(); clear_.clear(); plain_.clear();
   bytes_ = 0;
@@ -79,12 +87,10 @@ TextureCache::Entry* TextureCache::Lookup(const std::string& key) {
   return &it->second;
 }
 
-TextureCache::Entry& TextureCache::Store(const std::string& key, SDL_Texture* t, int w, int h) {
+TextureCache::Entry& TextureCache::Store(const std::string& key, Entry&& made) {
   Entry& e = entries_[key];
-  e.texture = t;
-  e.w = w;
-  e.h = h;
-  e.bytes = std::size_t(w) * std::size_t(h) * 4;
+  e = std::move(made);
+  e.bytes = std::size_t(e.w) * std::size_t(e.h) * 4;
   e.lastUsed = frame_;
   bytes_ += e.bytes;
   // Bound the memory on scenes that keep resizing things.
@@ -96,10 +102,7 @@ TextureCache::Entry& TextureCache::Store(const std::string& key, SDL_Texture* t,
     std::sort(order.begin(), order.end());
     for (auto& [used, k] : order) {
       if (bytes_ <= kBudget * 3 / 4) break;
-      bytes_ -= entries_[k].bytes;
-      opaque_.erase(entries_[k].texture); clear_.erase(entries_[k].texture); plain_.erase(entries_[k].texture);
-      SDL_DestroyTexture(entries_[k].texture);
-      ++drops_;
+      Drop(entries_[k]);
       entries_.erase(k);
     }
   }
@@ -109,10 +112,7 @@ TextureCache::Entry& TextureCache::Store(const std::string& key, SDL_Texture* t,
 void TextureCache::Evict(std::uint64_t before) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.lastUsed < before) {
-      bytes_ -= it->second.bytes;
-      opaque_.erase(it->second.texture); clear_.erase(it->second.texture); plain_.erase(it->second.texture);
-      SDL_DestroyTexture(it->second.texture);
-      ++drops_;
+      Drop(it->second);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -132,8 +132,9 @@ void TextureCache::BeginFrame(const std::string& context) {
   }
 }
 
-SDL_Texture* TextureCache::FromSurface(SDL_Surface* s, int flip) {
-  if (!s) return nullptr;
+TextureCache::Entry TextureCache::FromSurface(SDL_Surface* s, int flip, bool image) {
+  Entry made;
+  if (!s) return made;
   // The target's own format: copies and blends then take SDL's fast paths.
   SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   // Mirrored once here: a mirrored copy would take the software renderer's slow path on
@@ -151,10 +152,14 @@ SDL_Texture* TextureCache::FromSurface(SDL_Surface* s, int flip) {
     }
   const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
   const bool opaque = argb && MakeOpaqueIfFull(static_cast<Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte);
+  if (argb && image) {
+    made.image = std::make_unique<Pixmap>(Pixmap::FromStraight(argb->pixels, argb->w, argb->h, argb->pitch));
+    made.w = argb->w, made.h = argb->h;
+  }
   // An opaque picture in the window's own alpha-less format (same bytes) is copied with a
   // plain memory copy; in ours each pixel would be converted on every frame.
   const Uint32 format = opaque && solidFormat_ ? solidFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888);
-  SDL_Texture* t = argb ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h) : nullptr;
+  SDL_Texture* t = argb && !image ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h) : nullptr;
   if (t) {
     if (AllClear(static_cast<const Uint8*>(argb->pixels), argb->w, argb->h, argb->pitch, alphaByte)) clear_.insert(t);
     if (argb->w * argb->h <= 64) {  // a stretched flat rectangle
@@ -168,13 +173,15 @@ SDL_Texture* TextureCache::FromSurface(SDL_Surface* s, int flip) {
     SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (opaque) opaque_.insert(t);
+    made.texture = t;
+    SDL_QueryTexture(t, nullptr, nullptr, &made.w, &made.h);
   }
   if (argb && argb != s) SDL_FreeSurface(argb);
   SDL_FreeSurface(s);
-  return t;
+  return made;
 }
 
-SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h, int flip) {
+SDL_Surface* TextureCache::MakePicture(const PictureEntry& e, int w, int h) {
   if (e.kind == PictureKind::Svg) {
     SDL_RWops* rw = SDL_RWFromFile(e.svg.c_str(), "rb");
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
@@ -199,7 +206,7 @@ SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h, int 
         SDL_FreeSurface(exact);
       }
     }
-    return FromSurface(s, flip);
+    return s;
   }
   RgbaImage img;
   RasteriseShape(e, w, h, &img);
@@ -224,14 +231,25 @@ SDL_Texture* TextureCache::MakePicture(const PictureEntry& e, int w, int h, int 
     SDL_BlitSurface(label, nullptr, shape, &dst);
     SDL_FreeSurface(label);
   }
-  return FromSurface(shape, flip);
+  return shape;
 }
 
 SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h, Memo* memo, int flip) {
+  Entry* e = FindPicture(name, w, h, memo, flip, false);
+  return e ? e->texture : nullptr;
+}
+
+const Pixmap* TextureCache::PictureImage(const std::string& name, float w, float h, Memo* memo, int flip) {
+  Entry* e = FindPicture(name, w, h, memo, flip, true);
+  return e ? e->image.get() : nullptr;
+}
+
+TextureCache::Entry* TextureCache::FindPicture(const std::string& name, float w, float h, Memo* memo, int flip,
+                                               bool image) {
   if (memo && memo->entry && memo->drops == drops_ && frame_ <= memo->until && memo->w == w && memo->h == h &&
-      memo->flip == flip && memo->name == name) {
+      memo->flip == flip && memo->image == image && memo->name == name) {
     memo->entry->lastUsed = frame_;
-    return memo->texture;
+    return memo->entry;
   }
   const PictureEntry* e = pictures_.Find(name);
   if (!e) {
@@ -268,50 +286,59 @@ SDL_Texture* TextureCache::Picture(const std::string& name, float w, float h, Me
   int bw = plain ? 4 : changing ? Bucket(w) : exact(w), bh = plain ? 4 : changing ? Bucket(h) : exact(h);
   std::string key = name + "@" + std::to_string(bw) + "x" + std::to_string(bh);
   if (flip) key += "~" + std::to_string(flip);
+  if (image) key += "#";
   Entry* got = Lookup(key);
   if (!got) {
     if (reported_[key]) return nullptr;
-    SDL_Texture* t = MakePicture(*e, bw, bh, flip);
-    if (!t) {
+    Entry made = FromSurface(MakePicture(*e, bw, bh), flip, image);
+    if (!made.texture && !made.image) {
       reported_[key] = true;
       return nullptr;
     }
-    if (plain) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    int tw = bw, th = bh;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    got = &Store(key, t, tw, th);
+    if (plain && made.texture) SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+    if (plain && made.image) made.image->nearest = true;
+    got = &Store(key, std::move(made));
   }
   if (memo) {
-    memo->name = name, memo->w = w, memo->h = h, memo->flip = flip;
+    memo->name = name, memo->w = w, memo->h = h, memo->flip = flip, memo->image = image;
     memo->texture = got->texture, memo->entry = got, memo->drops = drops_;
     // A coarse size is kept only while the picture keeps changing size.
     memo->until = changing ? churn.frame + 29 : ~std::uint64_t(0);
   }
-  return got->texture;
+  return got;
 }
 
 SDL_Texture* TextureCache::Text(const std::string& text, int lineHeight, int boxWidth, int align, int* outW,
                                 int* outH, Memo* memo) {
-  *outW = *outH = 0;
+  Entry* e = FindText(text, lineHeight, boxWidth, align, memo, false);
+  *outW = e ? e->w : 0, *outH = e ? e->h : 0;
+  return e ? e->texture : nullptr;
+}
+
+const Pixmap* TextureCache::TextImage(const std::string& text, int lineHeight, int boxWidth, int align, Memo* memo) {
+  Entry* e = FindText(text, lineHeight, boxWidth, align, memo, true);
+  return e ? e->image.get() : nullptr;
+}
+
+TextureCache::Entry* TextureCache::FindText(const std::string& text, int lineHeight, int boxWidth, int align,
+                                            Memo* memo, bool image) {
   if (text.empty() || lineHeight <= 0) return nullptr;
   if (memo && memo->entry && memo->drops == drops_ && memo->line == lineHeight && memo->box == boxWidth &&
-      memo->align == align && memo->name == text) {
+      memo->align == align && memo->image == image && memo->name == text) {
     memo->entry->lastUsed = frame_;
-    *outW = memo->outW, *outH = memo->outH;
-    return memo->texture;
+    return memo->entry;
   }
   auto remember = [&](Entry& got) {
-    *outW = got.w, *outH = got.h;
     if (!memo) return;
-    memo->name = text, memo->line = lineHeight, memo->box = boxWidth, memo->align = align;
+    memo->name = text, memo->line = lineHeight, memo->box = boxWidth, memo->align = align, memo->image = image;
     memo->outW = got.w, memo->outH = got.h;
     memo->texture = got.texture, memo->entry = &got, memo->drops = drops_;
   };
   std::string key = "T" + std::to_string(lineHeight) + "/" + std::to_string(boxWidth) + "/" +
-                    std::to_string(align) + "/" + text;
+                    std::to_string(align) + (image ? "#/" : "/") + text;
   if (Entry* hit = Lookup(key)) {
     remember(*hit);
-    return hit->texture;
+    return hit;
   }
   // Lay out: paragraphs at '\n', greedy wrap at blanks to the box width.
   std::vector<std::string> lines;
@@ -353,7 +380,7 @@ SDL_Texture* TextureCache::Text(const std::string& text, int lineHeight, int box
     if (rendered.back()) W = std::max(W, rendered.back()->w);
   }
   int H = px * int(lines.size());
-  SDL_Texture* t = nullptr;
+  Entry made;
   if (W > 0 && H > 0) {
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     if (block) {
@@ -366,14 +393,14 @@ SDL_Texture* TextureCache::Text(const std::string& text, int lineHeight, int box
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(s, nullptr, block, &dst);
       }
-      t = FromSurface(block);
+      made = FromSurface(block, 0, image);
     }
   }
   for (auto* s : rendered) SDL_FreeSurface(s);
-  if (!t) return nullptr;
-  Entry& got = Store(key, t, W, H);
+  if (!made.texture && !made.image) return nullptr;
+  Entry& got = Store(key, std::move(made));
   remember(got);
-  return got.texture;
+  return &got;
 }
 
 }  // namespace eng::sdl

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include <SDL_stdinc.h>
 
 #include "engine/PictureCatalogue.h"
+#include "engine/sdl/Compositor.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -34,6 +36,7 @@ class TextureCache {
     int line = 0, box = 0, align = 0, outW = 0, outH = 0, flip = 0;
     SDL_Texture* texture = nullptr;
     Entry* entry = nullptr;
+    bool image = false;
     std::uint64_t drops = 0, until = 0;
   };
 
@@ -49,6 +52,9 @@ class TextureCache {
   /// shrunk when a word is still wider), aligned -1 left, 0 centre, 1 right.
   SDL_Texture* Text(const std::string& text, int lineHeight, int boxWidth, int align, int* outW, int* outH,
                     Memo* memo = nullptr);
+  /// The same as Picture and Text, as pixels for the software window's own drawing.
+  const Pixmap* PictureImage(const std::string& name, float w, float h, Memo* memo = nullptr, int flip = 0);
+  const Pixmap* TextImage(const std::string& text, int lineHeight, int boxWidth, int align, Memo* memo = nullptr);
 
   /// Marks the start of a frame; textures untouched since `context` (scene and screen
   /// size) last changed are dropped a few frames later.
@@ -70,20 +76,28 @@ class TextureCache {
   /// Counts the textures destroyed so far; while it stays the same, a texture pointer
   /// seen earlier still names the same pixels.
   std::uint64_t Drops() const { return drops_; }
+  /// The software window's format for opaque pixels (RGB888), or 0 when it has none.
+  Uint32 SolidFormat() const { return solidFormat_; }
   std::function<void(const std::string&)> report;
 
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
+    std::unique_ptr<Pixmap> image;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
     int w = 0, h = 0;
   };
+  /// What Picture and Text look up, as a texture or as pixels.
+  Entry* FindPicture(const std::string& name, float w, float h, Memo* memo, int flip, bool image);
+  Entry* FindText(const std::string& text, int lineHeight, int boxWidth, int align, Memo* memo, bool image);
   Entry* Lookup(const std::string& key);
-  Entry& Store(const std::string& key, SDL_Texture* t, int w, int h);
-  SDL_Texture* MakePicture(const PictureEntry& e, int w, int h, int flip);
-  /// Takes `s`, mirrored by `flip` (SDL_RendererFlip bits); nullptr on failure.
-  SDL_Texture* FromSurface(SDL_Surface* s, int flip = 0);
+  Entry& Store(const std::string& key, Entry&& made);
+  void Drop(Entry& e);
+  SDL_Surface* MakePicture(const PictureEntry& e, int w, int h);
+  /// Takes `s`, mirrored by `flip` (SDL_RendererFlip bits), as a texture or as pixels;
+  /// an empty entry on failure.
+  Entry FromSurface(SDL_Surface* s, int flip, bool image);
   void Evict(std::uint64_t before);
 
   SDL_Renderer* renderer_;

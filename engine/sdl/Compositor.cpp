@@ -1,0 +1,252 @@
+#include "engine/sdl/Compositor.h"
+
+#include <SDL_render.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace eng::sdl {
+
+namespace {
+
+using u32 = std::uint32_t;
+
+// Two 8-bit channels a lane apart (red and blue, or alpha and green shifted down), each
+// multiplied by up to 255 and divided by 255 with rounding, in one go.
+inline u32 ScaleLanes(u32 lanes, u32 k) {
+  u32 x = lanes * k + 0x00800080u;
+  return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+inline u32 Div255(u32 x) {
+  x += 0x80;
+  return (x + (x >> 8)) >> 8;
+}
+
+u32 Premultiply(u32 p) {
+  const u32 a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  return (a << 24) | ScaleLanes(p & 0x00ff00ffu, a) | (ScaleLanes((p >> 8) & 0xffu, a) << 8);
+}
+
+// A premultiplied pixel over an opaque one.
+inline u32 Over(u32 s, u32 d) {
+  const u32 keep = 255 - (s >> 24);
+  if (keep == 0) return s;
+  return (s + (ScaleLanes(d & 0x00ff00ffu, keep) | (ScaleLanes((d >> 8) & 0xffu, keep) << 8))) | 0xff000000u;
+}
+
+// Between two premultiplied pixels, `f` 256ths of the way to `b`.
+inline u32 Lerp(u32 a, u32 b, u32 f) {
+  if (a == b) return a;
+  const u32 g = 256 - f;
+  const u32 rb = (((a & 0x00ff00ffu) * g + (b & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
+  const u32 ag = (((a >> 8) & 0x00ff00ffu) * g + ((b >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// The tint and fade of a placement, as factors on premultiplied channels.
+struct Tint {
+  u32 kr = 255, kg = 255, kb = 255, ka = 255;
+  bool none = true, grey = true;
+  explicit Tint(const Placement& p) {
+    ka = p.a;
+    kr = Div255(u32(p.r) * p.a), kg = Div255(u32(p.g) * p.a), kb = Div255(u32(p.b) * p.a);
+    none = kr == 255 && kg == 255 && kb == 255 && ka == 255;
+    grey = kr == kg && kg == kb;
+  }
+  u32 Apply(u32 s) const {
+    if (grey)
+      return (Div255((s >> 24) * ka) << 24) | ScaleLanes(s & 0x00ff00ffu, kr) | (ScaleLanes((s >> 8) & 0xffu, kr) << 8);
+    return (Div255((s >> 24) * ka) << 24) | (Div255(((s >> 16) & 255) * kr) << 16) |
+           (Div255(((s >> 8) & 255) * kg) << 8) | Div255((s & 255) * kb);
+  }
+};
+
+inline u32* Row(Canvas& cv, int y) { return cv.px + std::ptrdiff_t(y - cv.y0) * cv.pitch - cv.x0; }
+
+void Blit(Canvas& cv, const Pixmap& im, int x, int y, const Tint& t) {
+  SDL_Rect r{x, y, im.w, im.h}, c;
+  if (!SDL_IntersectRect(&r, &cv.clip, &c)) return;
+  for (int row = c.y; row < c.y + c.h; ++row) {
+    const u32* s = im.px.data() + std::ptrdiff_t(row - y) * im.w + (c.x - x);
+    u32* d = Row(cv, row) + c.x;
+    if (im.opaque && t.none) {
+      std::memcpy(d, s, std::size_t(c.w) * 4);
+      continue;
+    }
+    for (int i = 0; i < c.w; ++i) {
+      u32 v = s[i];
+      if (v == 0) continue;
+      if (!t.none) v = t.Apply(v);
+      d[i] = Over(v, d[i]);
+    }
+  }
+}
+
+// The columns of a row where `a + d * x` lies strictly between lo and hi, narrowed into
+// [x0, x1).
+void Narrow(double a, double d, double lo, double hi, double& x0, double& x1) {
+  if (d == 0) {
+    if (!(a > lo && a < hi)) x1 = x0;
+    return;
+  }
+  double t0 = (lo - a) / d, t1 = (hi - a) / d;
+  if (t0 > t1) std::swap(t0, t1);
+  x0 = std::max(x0, t0), x1 = std::min(x1, t1);
+}
+
+// One row of a turned or resized picture, columns [x0, x1), with U, V the picture position
+// of column x0 in 16.16 fixed point.
+template <bool kNearest>
+void SampleRow(u32* d, int x0, int x1, std::int64_t U, std::int64_t V, std::int64_t dU, std::int64_t dV,
+               const Pixmap& im, const Tint& t) {
+  const int w = im.w, h = im.h;
+  const u32* src = im.px.data();
+  const std::uint8_t* cells = im.cells.data();
+  const int cellsWide = im.cellsWide;
+  auto at = [&](int x, int y) -> u32 {
+    return unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h) ? src[std::ptrdiff_t(y) * w + x] : 0;
+  };
+  // Steps a fixed-point coordinate moving by `d` a column stays inside [lo, lo + one cell).
+  constexpr std::int64_t kCellFixed = std::int64_t(Pixmap::kCell) << 16;
+  const double perU = dU ? 1.0 / double(dU) : 0, perV = dV ? 1.0 / double(dV) : 0;
+  auto stay = [&](std::int64_t P, std::int64_t d, double per, int i) {
+    if (d == 0) return double(x1);
+    const std::int64_t lo = std::int64_t(unsigned(i) >> Pixmap::kCellShift) * kCellFixed;
+    return double(d > 0 ? lo + kCellFixed - P : lo - P) * per;
+  };
+  for (int x = x0; x < x1; ++x, U += dU, V += dV) {
+    const int ix = int(U >> 16), iy = int(V >> 16);
+    u32 v;
+    if constexpr (kNearest) {
+      v = at(ix, iy);
+    } else if (unsigned(ix) < unsigned(w - 1) && unsigned(iy) < unsigned(h - 1)) {
+      const std::uint8_t kind = cells[(unsigned(iy) >> Pixmap::kCellShift) * unsigned(cellsWide) +
+                                      (unsigned(ix) >> Pixmap::kCellShift)];
+      if (kind == Pixmap::kClear) {
+        // The whole square is clear: go on to where the row leaves it (a column early,
+        // against rounding).
+        const int skip = int(std::min(stay(U, dU, perU, ix), stay(V, dV, perV, iy))) - 2;
+        if (skip > 0) x += skip, U += skip * dU, V += skip * dV;
+        continue;
+      }
+      const u32* q = src + std::ptrdiff_t(iy) * w + ix;
+      if (kind == Pixmap::kSame) {
+        v = q[0];
+      } else {
+        const u32 fx = u32(U >> 8) & 255, fy = u32(V >> 8) & 255;
+        v = Lerp(Lerp(q[0], q[1], fx), Lerp(q[w], q[w + 1], fx), fy);
+      }
+    } else {
+      // Along the edge, half of what is blended lies outside: clear.
+      if (ix < -1 || ix >= w || iy < -1 || iy >= h) continue;
+      const u32 fx = u32(U >> 8) & 255, fy = u32(V >> 8) & 255;
+      v = Lerp(Lerp(at(ix, iy), at(ix + 1, iy), fx), Lerp(at(ix, iy + 1), at(ix + 1, iy + 1), fx), fy);
+    }
+    if (v == 0) continue;
+    if (!t.none) v = t.Apply(v);
+    d[x] = Over(v, d[x]);
+  }
+}
+
+void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t) {
+  // The picture position (in its pixels) of screen point (X, Y): turned back about the
+  // pivot, then scaled from the drawn size to the picture's.
+  const double rad = p.angle * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
+  const double sx = double(im.w) / p.dst.w, sy = double(im.h) / p.dst.h;
+  const double cx = double(p.dst.x) + p.pivot.x, cy = double(p.dst.y) + p.pivot.y;
+  double ux = c * sx, uy = s * sx, u0 = (p.pivot.x - c * cx - s * cy) * sx;
+  double vx = -s * sy, vy = c * sy, v0 = (p.pivot.y + s * cx - c * cy) * sy;
+  if (p.flip & SDL_FLIP_HORIZONTAL) ux = -ux, uy = -uy, u0 = im.w - u0;
+  if (p.flip & SDL_FLIP_VERTICAL) vx = -vx, vy = -vy, v0 = im.h - v0;
+  // Blended between pixel centres, so half a pixel back; a repeated picture is not.
+  const double shift = im.nearest ? 0 : 0.5;
+  const double lo = im.nearest ? 0 : -1;
+  constexpr double kOne = 65536;
+  const std::int64_t dU = std::llround(ux * kOne), dV = std::llround(vx * kOne);
+  for (int y = cv.clip.y; y < cv.clip.y + cv.clip.h; ++y) {
+    // Where the row starts, at column 0: each pixel is found from there alone, whatever
+    // part of the row is drawn, so a part redrawn matches the whole.
+    const double a = ux * 0.5 + uy * (y + 0.5) + u0 - shift, b = vx * 0.5 + vy * (y + 0.5) + v0 - shift;
+    double xa = cv.clip.x, xb = cv.clip.x + cv.clip.w;
+    Narrow(a, ux, lo, im.w, xa, xb);
+    Narrow(b, vx, lo, im.h, xa, xb);
+    if (!(xa < xb)) continue;
+    const int x0 = std::max(cv.clip.x, int(std::floor(xa)) - 1);
+    const int x1 = std::min(cv.clip.x + cv.clip.w, int(std::ceil(xb)) + 1);
+    const std::int64_t U = std::llround(a * kOne) + x0 * dU, V = std::llround(b * kOne) + x0 * dV;
+    if (im.nearest) SampleRow<true>(Row(cv, y), x0, x1, U, V, dU, dV, im, t);
+    else SampleRow<false>(Row(cv, y), x0, x1, U, V, dU, dV, im, t);
+  }
+}
+
+}  // namespace
+
+Pixmap Pixmap::FromStraight(const void* pixels, int w, int h, int pitch) {
+  Pixmap im;
+  im.w = std::max(w, 0), im.h = std::max(h, 0);
+  im.px.resize(std::size_t(im.w) * std::size_t(im.h));
+  bool opaque = true, empty = true, same = true;
+  const u32 first = im.w && im.h ? Premultiply(*static_cast<const u32*>(pixels)) : 0;
+  for (int y = 0; y < im.h; ++y) {
+    const u32* row = reinterpret_cast<const u32*>(static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch);
+    u32* out = im.px.data() + std::ptrdiff_t(y) * im.w;
+    for (int x = 0; x < im.w; ++x) {
+      const u32 v = Premultiply(row[x]);
+      out[x] = v;
+      opaque = opaque && (v >> 24) == 255;
+      empty = empty && v == 0;
+      same = same && v == first;
+    }
+  }
+  im.cellsWide = (im.w + kCell - 1) >> kCellShift;
+  const int cellsHigh = (im.h + kCell - 1) >> kCellShift;
+  im.cells.assign(std::size_t(im.cellsWide) * std::size_t(cellsHigh), kMixed);
+  for (int cy = 0; cy < cellsHigh; ++cy)
+    for (int cx = 0; cx < im.cellsWide; ++cx) {
+      const u32 seed = im.px[std::size_t(cy * kCell) * std::size_t(im.w) + std::size_t(cx * kCell)];
+      bool one = true;
+      for (int y = cy * kCell; one && y <= std::min(cy * kCell + kCell, im.h - 1); ++y)
+        for (int x = cx * kCell; one && x <= std::min(cx * kCell + kCell, im.w - 1); ++x)
+          one = im.px[std::size_t(y) * std::size_t(im.w) + std::size_t(x)] == seed;
+      if (one) im.cells[std::size_t(cy * im.cellsWide + cx)] = seed == 0 ? kClear : kSame;
+    }
+  im.opaque = opaque && !im.px.empty();
+  im.empty = empty;
+  // Like the stretched plain rectangles the catalogue makes tiny.
+  im.flat = same && !im.px.empty() && im.w * im.h <= 64;
+  if (im.flat) im.flatColour = *static_cast<const u32*>(pixels);
+  return im;
+}
+
+void FillRect(Canvas& cv, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  SDL_Rect c;
+  if (a == 0 || !SDL_IntersectRect(&rect, &cv.clip, &c)) return;
+  const u32 s = Premultiply((u32(a) << 24) | (u32(r) << 16) | (u32(g) << 8) | b);
+  for (int y = c.y; y < c.y + c.h; ++y) {
+    u32* d = Row(cv, y) + c.x;
+    if (a == 255) std::fill(d, d + c.w, s);
+    else
+      for (int i = 0; i < c.w; ++i) d[i] = Over(s, d[i]);
+  }
+}
+
+void DrawImage(Canvas& cv, const Pixmap& im, const Placement& p) {
+  if (im.w <= 0 || im.h <= 0 || im.empty || p.a == 0 || !(p.dst.w > 0) || !(p.dst.h > 0)) return;
+  const Tint t(p);
+  const bool turned = std::fmod(p.angle, 360.0) != 0;
+  if (!turned && p.flip == 0 && p.dst.w == float(im.w) && p.dst.h == float(im.h) &&
+      p.dst.x == std::floor(p.dst.x) && p.dst.y == std::floor(p.dst.y)) {
+    Blit(cv, im, int(p.dst.x), int(p.dst.y), t);
+    return;
+  }
+  Placement q = p;
+  if (!turned) q.angle = 0;
+  Transform(cv, im, q, t);
+}
+
+}  // namespace eng::sdl
