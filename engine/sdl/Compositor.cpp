@@ -101,7 +101,7 @@ void Narrow(double a, double d, double lo, double hi, double& x0, double& x1) {
 
 // One row of a turned or resized picture, columns [x0, x1), with U, V the picture position
 // of column x0 in 16.16 fixed point.
-template <bool kNearest>
+template <bool kNearest, bool kStore>
 void SampleRow(u32* d, int x0, int x1, std::int64_t U, std::int64_t V, std::int64_t dU, std::int64_t dV,
                const Pixmap& im, const Tint& t) {
   const int w = im.w, h = im.h;
@@ -149,16 +149,21 @@ void SampleRow(u32* d, int x0, int x1, std::int64_t U, std::int64_t V, std::int6
     }
     if (v == 0) continue;
     if (!t.none) v = t.Apply(v);
-    d[x] = Over(v, d[x]);
+    if constexpr (kStore) d[x] = v;
+    else d[x] = Over(v, d[x]);
   }
 }
 
-void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t) {
-  // The picture position (in its pixels) of screen point (X, Y): turned back about the
+// Draws over the canvas, or with `store` keeps the pixels as they come (into clear ones).
+void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t, bool store) {
+  // Worked out from the whole pixel at the placement's corner, so that the same placement
+  // anywhere on whole pixels gives the same pixels, drawn or made ahead.
+  const int ax = int(std::floor(p.dst.x)), ay = int(std::floor(p.dst.y));
+  // The picture position (in its pixels) of point (X, Y) from there: turned back about the
   // pivot, then scaled from the drawn size to the picture's.
   const double rad = p.angle * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
   const double sx = double(im.w) / p.dst.w, sy = double(im.h) / p.dst.h;
-  const double cx = double(p.dst.x) + p.pivot.x, cy = double(p.dst.y) + p.pivot.y;
+  const double cx = double(p.dst.x - float(ax)) + p.pivot.x, cy = double(p.dst.y - float(ay)) + p.pivot.y;
   double ux = c * sx, uy = s * sx, u0 = (p.pivot.x - c * cx - s * cy) * sx;
   double vx = -s * sy, vy = c * sy, v0 = (p.pivot.y + s * cx - c * cy) * sy;
   if (p.flip & SDL_FLIP_HORIZONTAL) ux = -ux, uy = -uy, u0 = im.w - u0;
@@ -169,18 +174,25 @@ void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t) 
   constexpr double kOne = 65536;
   const std::int64_t dU = std::llround(ux * kOne), dV = std::llround(vx * kOne);
   for (int y = cv.clip.y; y < cv.clip.y + cv.clip.h; ++y) {
-    // Where the row starts, at column 0: each pixel is found from there alone, whatever
-    // part of the row is drawn, so a part redrawn matches the whole.
-    const double a = ux * 0.5 + uy * (y + 0.5) + u0 - shift, b = vx * 0.5 + vy * (y + 0.5) + v0 - shift;
-    double xa = cv.clip.x, xb = cv.clip.x + cv.clip.w;
+    // Where the row starts, at the corner's column: each pixel is found from there alone,
+    // whatever part of the row is drawn, so a part redrawn matches the whole.
+    const int ly = y - ay;
+    const double a = ux * 0.5 + uy * (ly + 0.5) + u0 - shift, b = vx * 0.5 + vy * (ly + 0.5) + v0 - shift;
+    double xa = cv.clip.x - ax, xb = cv.clip.x + cv.clip.w - ax;
     Narrow(a, ux, lo, im.w, xa, xb);
     Narrow(b, vx, lo, im.h, xa, xb);
     if (!(xa < xb)) continue;
-    const int x0 = std::max(cv.clip.x, int(std::floor(xa)) - 1);
-    const int x1 = std::min(cv.clip.x + cv.clip.w, int(std::ceil(xb)) + 1);
+    const int x0 = std::max(cv.clip.x - ax, int(std::floor(xa)) - 1);
+    const int x1 = std::min(cv.clip.x + cv.clip.w - ax, int(std::ceil(xb)) + 1);
     const std::int64_t U = std::llround(a * kOne) + x0 * dU, V = std::llround(b * kOne) + x0 * dV;
-    if (im.nearest) SampleRow<true>(Row(cv, y), x0, x1, U, V, dU, dV, im, t);
-    else SampleRow<false>(Row(cv, y), x0, x1, U, V, dU, dV, im, t);
+    u32* d = Row(cv, y) + ax;
+    if (im.nearest) {
+      if (store) SampleRow<true, true>(d, x0, x1, U, V, dU, dV, im, t);
+      else SampleRow<true, false>(d, x0, x1, U, V, dU, dV, im, t);
+    } else {
+      if (store) SampleRow<false, true>(d, x0, x1, U, V, dU, dV, im, t);
+      else SampleRow<false, false>(d, x0, x1, U, V, dU, dV, im, t);
+    }
   }
 }
 
@@ -246,7 +258,24 @@ void DrawImage(Canvas& cv, const Pixmap& im, const Placement& p) {
   }
   Placement q = p;
   if (!turned) q.angle = 0;
-  Transform(cv, im, q, t);
+  Transform(cv, im, q, t, false);
+}
+
+Pixmap Render(const Pixmap& im, const Placement& p, const SDL_Rect& box) {
+  Pixmap out;
+  out.w = std::max(box.w, 0), out.h = std::max(box.h, 0);
+  out.px.assign(std::size_t(out.w) * std::size_t(out.h), 0);
+  if (out.px.empty() || im.w <= 0 || im.h <= 0 || im.empty || p.a == 0) {
+    out.empty = true;
+    return out;
+  }
+  Canvas cv{out.px.data(), out.w, box.x, box.y, box};
+  Placement q = p;
+  if (std::fmod(p.angle, 360.0) == 0) q.angle = 0;
+  Transform(cv, im, q, Tint(p), true);
+  out.opaque = std::all_of(out.px.begin(), out.px.end(), [](u32 v) { return (v >> 24) == 255; });
+  out.empty = std::all_of(out.px.begin(), out.px.end(), [](u32 v) { return v == 0; });
+  return out;
 }
 
 }  // namespace eng::sdl

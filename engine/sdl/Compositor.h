@@ -61,4 +61,10 @@ void FillRect(Canvas& canvas, const SDL_Rect& rect, std::uint8_t r, std::uint8_t
 /// its four nearest pixels.
 void DrawImage(Canvas& canvas, const Pixmap& image, const Placement& place);
 
+/// The picture as DrawImage draws it at `place` (on whole pixels: its corner at a whole
+/// pixel), tinted, kept as a picture of its own covering `box`, in pixels from that corner.
+/// Copied by DrawImage with its corner at the placement's plus box's, it gives exactly the
+/// pixels DrawImage(place) gives, so a look that comes back is made once.
+Pixmap Render(const Pixmap& image, const Placement& place, const SDL_Rect& box);
+
 }  // namespace eng::sdl

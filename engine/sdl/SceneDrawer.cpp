@@ -88,6 +88,9 @@ long long Area(const SDL_Rect& r) { return (long long)r.w * r.h; }
 }  // namespace
 
 bool SceneDrawer::Item::SameLook(const Item& o) const {
+  // A look made ahead draws what drawing it directly would.
+  if (look.picture || o.look.picture)
+    return look == o.look && box.x == o.box.x && box.y == o.box.y && box.w == o.box.w && box.h == o.box.h;
   return texture == o.texture && image == o.image && Same(dst, o.dst) && angle == o.angle && flip == o.flip && r == o.r && g == o.g &&
          b == o.b && a == o.a && opaque == o.opaque && fill == o.fill && pivoted == o.pivoted &&
          (!pivoted || (pivot.x == o.pivot.x && pivot.y == o.pivot.y));
@@ -155,15 +158,84 @@ void SceneDrawer::Add(std::uint64_t key, Source src, Vec2 centre, float w, float
     it.dst = {x0, y0, std::round(it.dst.x + it.dst.w) - x0, std::round(it.dst.y + it.dst.h) - y0};
     if (it.dst.w < 1 || it.dst.h < 1) return;
     it.box = BoxOf(it.dst, 0, {});
+  } else if (software_) {
+    Settle(it);
+    if (it.box.w <= 0) return;
   } else {
-    // The renderer's resampling depends on the clip; our own does not.
-    it.scaled = !software_ && (float(tw) != it.dst.w || float(th) != it.dst.h);
-    // A resampled picture's edge blends half a picture pixel beyond it.
-    const float ex = tw > 0 ? 0.5f * it.dst.w / float(tw) : 0, ey = th > 0 ? 0.5f * it.dst.h / float(th) : 0;
-    const SDL_FRect reach{it.dst.x - ex, it.dst.y - ey, it.dst.w + 2 * ex, it.dst.h + 2 * ey};
-    it.box = BoxOf(reach, it.angle, {reach.w / 2, reach.h / 2});
+    it.scaled = float(tw) != it.dst.w || float(th) != it.dst.h;
+    it.box = BoxOf(it.dst, it.angle, {it.dst.w / 2, it.dst.h / 2});
   }
   items_.push_back(it);
+}
+
+std::size_t SceneDrawer::LookHash::operator()(const LookKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.picture);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(std::size_t(k.w) << 32 | std::size_t(k.h)), mix(std::hash<double>()(k.angle)), mix(k.tint);
+  mix(std::hash<float>()(k.pivotX) ^ std::hash<float>()(k.pivotY) << 1), mix(std::size_t(k.flip));
+  return h;
+}
+
+void SceneDrawer::Settle(Item& it) {
+  const Pixmap& picture = *it.image;
+  const bool tinted = (it.r & it.g & it.b & it.a) != 255;
+  const bool ownSize = it.dst.w == float(picture.w) && it.dst.h == float(picture.h);
+  // Whole pixels, as the renderer placed its copies: an unturned copy at its own size is
+  // copied; a changed size is drawn a whole number of pixels wide and high.
+  const float x0 = std::round(it.dst.x), y0 = std::round(it.dst.y);
+  if (ownSize) it.dst.x = x0, it.dst.y = y0;
+  else it.dst = {x0, y0, std::max(1.0f, std::round(it.dst.w)), std::max(1.0f, std::round(it.dst.h))};
+  const SDL_FPoint pivot = it.pivoted ? it.pivot : SDL_FPoint{it.dst.w / 2, it.dst.h / 2};
+  // What it may touch, from its corner: a resampled picture's edge blends half a picture
+  // pixel beyond it.
+  const float ex = 0.5f * it.dst.w / float(picture.w), ey = 0.5f * it.dst.h / float(picture.h);
+  const SDL_FRect reach{-ex, -ey, it.dst.w + 2 * ex, it.dst.h + 2 * ey};
+  SDL_Rect local = BoxOf(reach, it.angle, {pivot.x + ex, pivot.y + ey});
+  it.box = {local.x + int(it.dst.x), local.y + int(it.dst.y), local.w, local.h};
+  const LookKey key{&picture, int(it.dst.w), int(it.dst.h), it.flip, it.angle, pivot.x, pivot.y,
+                    Uint32(it.r) << 24 | Uint32(it.g) << 16 | Uint32(it.b) << 8 | it.a};
+  it.look = key;
+  const bool plain = ownSize && it.angle == 0 && it.flip == 0;
+  if (plain && !tinted) return;
+  if (cache_.Drops() != lookDrops_) {  // pictures may have gone
+    looks_.clear();
+    lookBytes_ = 0;
+    lookDrops_ = cache_.Drops();
+  }
+  auto [found, fresh] = looks_.try_emplace(key);
+  Look& look = found->second;
+  if (fresh || (!look.made && look.used == frames_)) {
+    look.used = frames_;  // drawn directly this time
+    return;
+  }
+  if (!look.made) {
+    Placement place;
+    place.dst = {0, 0, it.dst.w, it.dst.h};
+    place.angle = it.angle, place.pivot = pivot, place.flip = it.flip;
+    place.r = it.r, place.g = it.g, place.b = it.b, place.a = it.a;
+    look.made = std::make_unique<Pixmap>(Render(picture, place, local));
+    look.at = {local.x, local.y};
+    lookBytes_ += look.made->Bytes();
+    // Bound the memory: the looks unused longest go first.
+    constexpr std::size_t kBudget = 24u << 20;
+    if (lookBytes_ > kBudget) {
+      std::vector<std::pair<std::uint64_t, LookKey>> order;
+      for (auto& [k, v] : looks_)
+        if (v.made && v.used < frames_) order.emplace_back(v.used, k);
+      std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+      for (auto& [used, k] : order) {
+        if (lookBytes_ <= kBudget * 3 / 4) break;
+        lookBytes_ -= looks_[k].made->Bytes();
+        looks_.erase(k);
+      }
+    }
+  }
+  look.used = frames_;
+  it.image = look.made.get();
+  it.dst = {it.dst.x + float(look.at.x), it.dst.y + float(look.at.y), float(it.image->w), float(it.image->h)};
+  it.angle = 0, it.flip = 0, it.pivoted = false;
+  it.r = it.g = it.b = it.a = 255;
+  it.opaque = it.image->opaque;
 }
 
 void SceneDrawer::Issue(const Item& it) {
@@ -302,7 +374,12 @@ void SceneDrawer::CollectUi(Object& o, const ViewMapping& m) {
     it.pivoted = true;
     it.angle = -double(rot);
     it.r = Byte(col.r), it.g = Byte(col.g), it.b = Byte(col.b), it.a = Byte(col.a);
-    it.box = BoxOf(it.dst, it.angle, it.pivot);
+    if (software_) {
+      Settle(it);
+      if (it.box.w <= 0) return;
+    } else {
+      it.box = BoxOf(it.dst, it.angle, it.pivot);
+    }
     items_.push_back(it);
   }
 }
@@ -327,6 +404,13 @@ void SceneDrawer::BeginFrame(World& world, int screenWidth, int screenHeight) {
     context_ = sceneName_ + "@" + std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
   }
   cache_.BeginFrame(context_);
+  ++frames_;
+  if (contextChanged_ || looks_.size() > 4096) {
+    // Looks of another scene or size, or a turn that never comes back.
+    std::erase_if(looks_, [this](const auto& kv) { return contextChanged_ || !kv.second.made; });
+    lookBytes_ = 0;
+    for (auto& [k, v] : looks_) lookBytes_ += v.made->Bytes();
+  }
   ViewMapping m = ViewMapping::ForScreen(screenWidth, screenHeight);
   view_ = {int(std::floor(m.originX)), int(std::floor(m.originY)), int(std::ceil(m.viewWidth)),
            int(std::ceil(m.viewHeight))};

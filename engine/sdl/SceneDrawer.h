@@ -3,6 +3,7 @@
 // order, inside the letterboxed 16:9 view, redrawing only what changed when it can. The
 // textures come from the TextureCache.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +52,15 @@ class SceneDrawer {
   TextureCache& Cache() { return cache_; }
 
  private:
+  /// A picture and how it is turned, resized and tinted.
+  struct LookKey {
+    const Pixmap* picture = nullptr;
+    int w = 0, h = 0, flip = 0;
+    double angle = 0;
+    float pivotX = 0, pivotY = 0;
+    Uint32 tint = 0;
+    bool operator==(const LookKey&) const = default;
+  };
   /// One texture copy, with everything that decides its pixels.
   struct Item {
     std::uint64_t key = 0;  ///< object serial and part
@@ -66,6 +76,7 @@ class SceneDrawer {
     bool fill = false;    ///< a flat colour: drawn as a filled rectangle
     bool scaled = false;  ///< resampled: redrawn whole or not at all, as clipping shifts it
     SDL_Rect box{};  ///< every pixel the copy may touch
+    LookKey look{};  ///< on the software path: the picture and look it is drawn with
     bool SameLook(const Item& o) const;
   };
   /// Fills items_ with this frame's copies, in draw order.
@@ -81,6 +92,9 @@ class SceneDrawer {
   void Add(std::uint64_t key, Source src, Vec2 centre, float w, float h, float rotation, bool flipX, bool flipY,
            Color c, const ViewMapping& m);
   void Issue(const Item& it);
+  /// The software path: on whole pixels, and from a picture made ahead when the same look
+  /// came in an earlier frame; sets the item's box.
+  void Settle(Item& it);
   /// The software path: the items meeting `area` composed into the canvas there.
   void Compose(const SDL_Rect& area);
   bool EnsureCanvas(int w, int h);
@@ -96,6 +110,19 @@ class SceneDrawer {
   SDL_Texture* canvasTexture_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
   Canvas canvas_{};
+  /// Turned, resized or tinted looks of pictures, by picture and look: seen once they are
+  /// drawn directly, seen again they are made once and copied from then on.
+  struct LookHash {
+    std::size_t operator()(const LookKey& k) const;
+  };
+  struct Look {
+    std::unique_ptr<Pixmap> made;
+    SDL_Point at{};  ///< its corner from the placement's
+    std::uint64_t used = 0;
+  };
+  std::unordered_map<LookKey, Look, LookHash> looks_;
+  std::size_t lookBytes_ = 0;
+  std::uint64_t lookDrops_ = 0, frames_ = 0;
   std::vector<Item> items_, last_;
   std::vector<SDL_Rect> dirty_;
   std::unordered_map<std::uint64_t, std::size_t> lastIndex_;
