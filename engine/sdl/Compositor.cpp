@@ -7,6 +7,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng::sdl {
 
 namespace {
@@ -48,6 +52,34 @@ inline u32 Lerp(u32 a, u32 b, u32 f) {
   return rb | ag;
 }
 
+// A sample between four premultiplied pixels (top left, top right, bottom left, bottom
+// right), fx and fy 256ths of the way right and down: down first, then across.
+#if defined(__SSE2__)
+inline u32 Bilinear(__m128i top, __m128i bottom, u32 fx, u32 fy) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i t = _mm_unpacklo_epi8(top, zero), b = _mm_unpacklo_epi8(bottom, zero);
+  const __m128i down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(short(256 - fy))),
+                                                    _mm_mullo_epi16(b, _mm_set1_epi16(short(fy)))),
+                                      8);
+  __m128i m = _mm_mullo_epi16(down, _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - fx)), _mm_set1_epi16(short(fx))));
+  m = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
+  return u32(_mm_cvtsi128_si32(_mm_packus_epi16(m, zero)));
+}
+inline u32 Bilinear(const u32* q, int pitch, u32 fx, u32 fy) {
+  return Bilinear(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)),
+                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + pitch)), fx, fy);
+}
+inline u32 Bilinear(u32 p00, u32 p01, u32 p10, u32 p11, u32 fx, u32 fy) {
+  return Bilinear(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p00)), _mm_cvtsi32_si128(int(p01))),
+                  _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p10)), _mm_cvtsi32_si128(int(p11))), fx, fy);
+}
+#else
+inline u32 Bilinear(u32 p00, u32 p01, u32 p10, u32 p11, u32 fx, u32 fy) {
+  return Lerp(Lerp(p00, p10, fy), Lerp(p01, p11, fy), fx);
+}
+inline u32 Bilinear(const u32* q, int pitch, u32 fx, u32 fy) { return Bilinear(q[0], q[1], q[pitch], q[pitch + 1], fx, fy); }
+#endif
+
 // The tint and fade of a placement, as factors on premultiplied channels.
 struct Tint {
   u32 kr = 255, kg = 255, kb = 255, ka = 255;
@@ -66,6 +98,28 @@ struct Tint {
   }
 };
 
+#if defined(__SSE2__)
+// Four pixels at once, each channel as the one-pixel forms above work it out.
+inline __m128i Div255x8(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+inline __m128i OverX4(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+  const __m128i full = _mm_set1_epi16(255);
+  // Each pixel's alpha over its four channels.
+  const __m128i keepLo = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xff), 0xff));
+  const __m128i keepHi = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xff), 0xff));
+  const __m128i dLo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keepLo));
+  const __m128i dHi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keepHi));
+  return _mm_or_si128(_mm_add_epi8(_mm_packus_epi16(dLo, dHi), s), _mm_set1_epi32(int(0xff000000u)));
+}
+#endif
+
+// A row of premultiplied pixels, tinted, over an opaque row.
+void OverRow(u32* d, const u32* s, int n, const Tint& t);
+
 inline u32* Row(Canvas& cv, int y) { return cv.px + std::ptrdiff_t(y - cv.y0) * cv.pitch - cv.x0; }
 
 void Blit(Canvas& cv, const Pixmap& im, int x, int y, const Tint& t) {
@@ -78,12 +132,33 @@ void Blit(Canvas& cv, const Pixmap& im, int x, int y, const Tint& t) {
       std::memcpy(d, s, std::size_t(c.w) * 4);
       continue;
     }
-    for (int i = 0; i < c.w; ++i) {
-      u32 v = s[i];
-      if (v == 0) continue;
-      if (!t.none) v = t.Apply(v);
-      d[i] = Over(v, d[i]);
+    OverRow(d, s, c.w, t);
+  }
+}
+
+void OverRow(u32* d, const u32* s, int n, const Tint& t) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tint = _mm_set_epi16(short(t.ka), short(t.kr), short(t.kg), short(t.kb), short(t.ka), short(t.kr),
+                                     short(t.kg), short(t.kb));
+  for (; i + 4 <= n; i += 4) {
+    __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xffff) continue;  // clear
+    if (!t.none) {
+      const __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), tint));
+      const __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), tint));
+      sv = _mm_packus_epi16(lo, hi);
     }
+    __m128i* out = reinterpret_cast<__m128i*>(d + i);
+    _mm_storeu_si128(out, OverX4(sv, _mm_loadu_si128(out)));
+  }
+#endif
+  for (; i < n; ++i) {
+    u32 v = s[i];
+    if (v == 0) continue;
+    if (!t.none) v = t.Apply(v);
+    d[i] = Over(v, d[i]);
   }
 }
 
@@ -138,14 +213,12 @@ void SampleRow(u32* d, int x0, int x1, std::int64_t U, std::int64_t V, std::int6
       if (kind == Pixmap::kSame) {
         v = q[0];
       } else {
-        const u32 fx = u32(U >> 8) & 255, fy = u32(V >> 8) & 255;
-        v = Lerp(Lerp(q[0], q[1], fx), Lerp(q[w], q[w + 1], fx), fy);
+        v = Bilinear(q, w, u32(U >> 8) & 255, u32(V >> 8) & 255);
       }
     } else {
       // Along the edge, half of what is blended lies outside: clear.
       if (ix < -1 || ix >= w || iy < -1 || iy >= h) continue;
-      const u32 fx = u32(U >> 8) & 255, fy = u32(V >> 8) & 255;
-      v = Lerp(Lerp(at(ix, iy), at(ix + 1, iy), fx), Lerp(at(ix, iy + 1), at(ix + 1, iy + 1), fx), fy);
+      v = Bilinear(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), u32(U >> 8) & 255, u32(V >> 8) & 255);
     }
     if (v == 0) continue;
     if (!t.none) v = t.Apply(v);
@@ -241,9 +314,19 @@ void FillRect(Canvas& cv, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g, 
   const u32 s = Premultiply((u32(a) << 24) | (u32(r) << 16) | (u32(g) << 8) | b);
   for (int y = c.y; y < c.y + c.h; ++y) {
     u32* d = Row(cv, y) + c.x;
-    if (a == 255) std::fill(d, d + c.w, s);
-    else
-      for (int i = 0; i < c.w; ++i) d[i] = Over(s, d[i]);
+    if (a == 255) {
+      std::fill(d, d + c.w, s);
+      continue;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i sv = _mm_set1_epi32(int(s));
+    for (; i + 4 <= c.w; i += 4) {
+      __m128i* out = reinterpret_cast<__m128i*>(d + i);
+      _mm_storeu_si128(out, OverX4(sv, _mm_loadu_si128(out)));
+    }
+#endif
+    for (; i < c.w; ++i) d[i] = Over(s, d[i]);
   }
 }
 

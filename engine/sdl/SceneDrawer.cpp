@@ -270,24 +270,63 @@ void SceneDrawer::Issue(const Item& it) {
 }
 
 void SceneDrawer::Compose(const SDL_Rect& area) {
-  // What lies under the last opaque, unturned part that covers the whole area is hidden.
+  // An opaque, unturned part sets every pixel it covers whatever lay there: what lies under
+  // the last one that covers the whole area is hidden, and the black under them all is
+  // needed only where none of them reaches.
   std::size_t from = 0;
-  bool covered = false;
-  for (std::size_t i = items_.size(); i-- > 0 && !covered;) {
+  std::vector<SDL_Rect>& bare = bare_;
+  bare.assign(1, area);
+  for (std::size_t i = items_.size(); i-- > 0 && !bare.empty();) {
     const Item& it = items_[i];
     if (!it.opaque || it.angle != 0 || !Meet(it.box, area)) continue;
     // In whole pixels; a resampled one only a pixel inside its edge.
     const bool exact = it.fill || (it.image && it.dst.w == float(it.image->w) && it.dst.h == float(it.image->h) &&
                                    it.dst.x == std::floor(it.dst.x) && it.dst.y == std::floor(it.dst.y));
-    const float in = exact ? 0 : 1;
-    covered = it.dst.x + in <= float(area.x) && it.dst.y + in <= float(area.y) &&
-              it.dst.x + it.dst.w - in >= float(area.x + area.w) && it.dst.y + it.dst.h - in >= float(area.y + area.h);
-    if (covered) from = i;
+    const int in = exact ? 0 : 1;
+    const SDL_Rect solid{int(std::ceil(it.dst.x)) + in, int(std::ceil(it.dst.y)) + in,
+                         int(std::floor(it.dst.x + it.dst.w)) - int(std::ceil(it.dst.x)) - 2 * in,
+                         int(std::floor(it.dst.y + it.dst.h)) - int(std::ceil(it.dst.y)) - 2 * in};
+    if (solid.w <= 0 || solid.h <= 0) continue;
+    if (solid.x <= area.x && solid.y <= area.y && solid.x + solid.w >= area.x + area.w &&
+        solid.y + solid.h >= area.y + area.h) {
+      from = i;
+      bare.clear();
+      break;
+    }
+    // What is left bare: each piece less the solid rectangle, in up to four bands.
+    pieces_.clear();
+    for (const SDL_Rect& p : bare) {
+      SDL_Rect cut;
+      if (!SDL_IntersectRect(&p, &solid, &cut)) {
+        pieces_.push_back(p);
+        continue;
+      }
+      const SDL_Rect bands[4] = {{p.x, p.y, p.w, cut.y - p.y},
+                                 {p.x, cut.y + cut.h, p.w, p.y + p.h - cut.y - cut.h},
+                                 {p.x, cut.y, cut.x - p.x, cut.h},
+                                 {cut.x + cut.w, cut.y, p.x + p.w - cut.x - cut.w, cut.h}};
+      for (const SDL_Rect& b : bands)
+        if (b.w > 0 && b.h > 0) pieces_.push_back(b);
+    }
+    bare.swap(pieces_);
   }
   canvas_.clip = area;
-  if (!covered) FillRect(canvas_, area, 0, 0, 0, 255);
+  for (const SDL_Rect& b : bare) FillRect(canvas_, b, 0, 0, 0, 255);
   for (std::size_t i = from; i < items_.size(); ++i)
     if (Meet(items_[i].box, area)) Issue(items_[i]);
+}
+
+SDL_Surface* SceneDrawer::WindowFrame(int w, int h) {
+  // A software renderer on a window draws into the window's own pixels: composed there
+  // directly, the frame needs no copy. Drawing into a texture, it goes through the canvas.
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (!window || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* frame = SDL_GetWindowSurface(window);
+  if (!frame || frame->w != w || frame->h != h || SDL_MUSTLOCK(frame) || frame->format->BytesPerPixel != 4 ||
+      (frame->format->format != SDL_PIXELFORMAT_RGB888 && frame->format->format != SDL_PIXELFORMAT_ARGB8888))
+    return nullptr;
+  SDL_RenderFlush(renderer_);  // nothing the renderer still holds may land on top later
+  return frame;
 }
 
 bool SceneDrawer::EnsureCanvas(int w, int h) {
@@ -422,8 +461,10 @@ void SceneDrawer::FullDraw(int screenWidth, int screenHeight) {
   const SDL_Rect& view = view_;
   void* pixels = nullptr;
   int pitch = 0;
-  if (software_ && EnsureCanvas(screenWidth, screenHeight) &&
-      SDL_LockTexture(canvasTexture_, nullptr, &pixels, &pitch) == 0) {
+  SDL_Surface* direct = software_ ? WindowFrame(screenWidth, screenHeight) : nullptr;
+  if (direct) pixels = direct->pixels, pitch = direct->pitch;
+  if (direct || (software_ && EnsureCanvas(screenWidth, screenHeight) &&
+                 SDL_LockTexture(canvasTexture_, nullptr, &pixels, &pitch) == 0)) {
     const SDL_Rect screen{0, 0, screenWidth, screenHeight};
     canvas_ = {static_cast<std::uint32_t*>(pixels), pitch / 4, 0, 0, screen};
     // The letterbox, then the view.
@@ -435,9 +476,11 @@ void SceneDrawer::FullDraw(int screenWidth, int screenHeight) {
       if (b.w > 0 && b.h > 0) FillRect(canvas_, b, 0, 0, 0, 255);
     SDL_Rect inside;
     if (SDL_IntersectRect(&view, &screen, &inside)) Compose(inside);
-    SDL_UnlockTexture(canvasTexture_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, canvasTexture_, nullptr, nullptr);
+    if (!direct) {
+      SDL_UnlockTexture(canvasTexture_);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, canvasTexture_, nullptr, nullptr);
+    }
     last_.swap(items_);
     haveLast_ = true;
     lastDrops_ = cache_.Drops();
@@ -555,21 +598,27 @@ const std::vector<SDL_Rect>& SceneDrawer::DrawChanges(World& world, int screenWi
   }
   long long total = 0;
   for (const SDL_Rect& r : dirty_) total += Area(r);
-  if (total * 2 > Area(view_)) dirty_.assign(1, view_);  // most of it: one sweep is cheaper
+  // Most of it: one sweep is cheaper for the renderer; our own drawing costs by the pixel.
+  if (total * (software_ ? 10 : 2) > Area(view_) * (software_ ? 9 : 1)) dirty_.assign(1, view_);
   if (software_) {
-    const SDL_Rect screen{0, 0, canvasW_, canvasH_};
+    const SDL_Rect screen{0, 0, screenWidth, screenHeight};
+    SDL_Surface* direct = WindowFrame(screenWidth, screenHeight);
+    const bool canvas = !direct && EnsureCanvas(screenWidth, screenHeight);
     for (SDL_Rect& r : dirty_) {
       SDL_Rect c{};
       void* pixels = nullptr;
       int pitch = 0;
-      if (!SDL_IntersectRect(&r, &screen, &c) || SDL_LockTexture(canvasTexture_, &c, &pixels, &pitch) != 0) {
+      if (!SDL_IntersectRect(&r, &screen, &c) || (!direct && (!canvas || SDL_LockTexture(canvasTexture_, &c, &pixels, &pitch) != 0))) {
         r = {0, 0, 0, 0};
         continue;
       }
-      canvas_ = {static_cast<std::uint32_t*>(pixels), pitch / 4, c.x, c.y, c};
+      if (direct) canvas_ = {static_cast<std::uint32_t*>(direct->pixels), direct->pitch / 4, 0, 0, c};
+      else canvas_ = {static_cast<std::uint32_t*>(pixels), pitch / 4, c.x, c.y, c};
       Compose(c);
-      SDL_UnlockTexture(canvasTexture_);
-      SDL_RenderCopy(renderer_, canvasTexture_, &c, &c);
+      if (!direct) {
+        SDL_UnlockTexture(canvasTexture_);
+        SDL_RenderCopy(renderer_, canvasTexture_, &c, &c);
+      }
       r = c;
     }
     std::erase_if(dirty_, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });

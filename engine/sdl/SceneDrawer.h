@@ -14,6 +14,7 @@
 #include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -98,6 +99,8 @@ class SceneDrawer {
   /// The software path: the items meeting `area` composed into the canvas there.
   void Compose(const SDL_Rect& area);
   bool EnsureCanvas(int w, int h);
+  /// The window's own pixels when the frame may be composed straight into them, or nullptr.
+  SDL_Surface* WindowFrame(int w, int h);
   void BeginFrame(World& world, int screenWidth, int screenHeight);
   void FullDraw(int screenWidth, int screenHeight);
   /// Boxes of items that appeared, vanished, changed or moved in the order.
@@ -110,6 +113,7 @@ class SceneDrawer {
   SDL_Texture* canvasTexture_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
   Canvas canvas_{};
+  std::vector<SDL_Rect> bare_, pieces_;  ///< parts of an area no opaque part covers
   /// Turned, resized or tinted looks of pictures, by picture and look: seen once they are
   /// drawn directly, seen again they are made once and copied from then on.
   struct LookHash {
