@@ -211,6 +211,28 @@ TEST_F(RedrawTest, APictureAtRestAfterAPulseIsDrawnAtItsOwnSizeAgain) {
   EXPECT_EQ(FirstDifference(kept, fresh), "");
 }
 
+// A slow turn moves a picture's corners by a fraction of a pixel a frame: the window
+// redraws it when that adds up to something seen, not every frame.
+TEST_F(RedrawTest, ASlowTurnIsRedrawnOnlyWhenItsCornersMoveBySomethingSeen) {
+  zbtest::Harness h;
+  Build(h.World());
+  eng::Object& turned = h.Get("turned");  // 27 px square: its corners 19 px from its centre
+  zbtest::Offscreen kept(kW, kH), fresh(kW, kH);
+  eng::sdl::SceneDrawer drawer(kept.renderer, pictures_, eng::sdl::DefaultFonts());
+  drawer.Draw(h.World(), kW, kH);
+  int redrawn = 0;
+  for (int frame = 1; frame <= 300; ++frame) {
+    turned.SetLocalRotation(30 + 0.05f * float(frame));  // 15 degrees: 5 px at the corners
+    h.Step();
+    redrawn += Drawn(drawer.DrawChanges(h.World(), kW, kH)) > 0;
+  }
+  EXPECT_GE(redrawn, 5) << "a turn that shows must be drawn";
+  EXPECT_LE(redrawn, 12) << "a turn too small to see was redrawn";
+  eng::sdl::SceneDrawer whole(fresh.renderer, pictures_, eng::sdl::DefaultFonts());
+  whole.Draw(h.World(), kW, kH);
+  EXPECT_EQ(FirstDifference(kept, fresh), "");
+}
+
 // Every scene of the game played for a while with its own animations and a finger
 // dragged across it: each frame redrawn from the changes equals the whole frame, drawn by
 // the same drawer into a second target (the SVG rasteriser may vary a pixel between two
