@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -178,7 +180,7 @@ void Narrow(double a, double d, double lo, double hi, double& x0, double& x1) {
 // of column x0 in 16.16 fixed point.
 template <bool kNearest, bool kStore>
 void SampleRow(u32* d, int x0, int x1, std::int64_t U, std::int64_t V, std::int64_t dU, std::int64_t dV,
-               const Pixmap& im, const Tint& t) {
+               double perU, double perV, const Pixmap& im, const Tint& t) {
   const int w = im.w, h = im.h;
   const u32* src = im.px.data();
   const std::uint8_t* cells = im.cells.data();
@@ -188,7 +190,6 @@ void SampleRow(u32* d, int x0, int x1, std::int64_t U, std::int64_t V, std::int6
   };
   // Steps a fixed-point coordinate moving by `d` a column stays inside [lo, lo + one cell).
   constexpr std::int64_t kCellFixed = std::int64_t(Pixmap::kCell) << 16;
-  const double perU = dU ? 1.0 / double(dU) : 0, perV = dV ? 1.0 / double(dV) : 0;
   auto stay = [&](std::int64_t P, std::int64_t d, double per, int i) {
     if (d == 0) return double(x1);
     const std::int64_t lo = std::int64_t(unsigned(i) >> Pixmap::kCellShift) * kCellFixed;
@@ -246,25 +247,96 @@ void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t, 
   const double lo = im.nearest ? 0 : -1;
   constexpr double kOne = 65536;
   const std::int64_t dU = std::llround(ux * kOne), dV = std::llround(vx * kOne);
-  for (int y = cv.clip.y; y < cv.clip.y + cv.clip.h; ++y) {
-    // Where the row starts, at the corner's column: each pixel is found from there alone,
-    // whatever part of the row is drawn, so a part redrawn matches the whole.
-    const int ly = y - ay;
-    const double a = ux * 0.5 + uy * (ly + 0.5) + u0 - shift, b = vx * 0.5 + vy * (ly + 0.5) + v0 - shift;
-    double xa = cv.clip.x - ax, xb = cv.clip.x + cv.clip.w - ax;
-    Narrow(a, ux, lo, im.w, xa, xb);
-    Narrow(b, vx, lo, im.h, xa, xb);
-    if (!(xa < xb)) continue;
-    const int x0 = std::max(cv.clip.x - ax, int(std::floor(xa)) - 1);
-    const int x1 = std::min(cv.clip.x + cv.clip.w - ax, int(std::ceil(xb)) + 1);
-    const std::int64_t U = std::llround(a * kOne) + x0 * dU, V = std::llround(b * kOne) + x0 * dV;
-    u32* d = Row(cv, y) + ax;
+  // How many columns a coordinate takes to cross a picture pixel, for passing over clear
+  // squares.
+  const double perU = dU ? 1.0 / double(dU) : 0, perV = dV ? 1.0 / double(dV) : 0;
+  auto sampleRow = [&](u32* d, int x0, int x1, std::int64_t U, std::int64_t V) {
     if (im.nearest) {
-      if (store) SampleRow<true, true>(d, x0, x1, U, V, dU, dV, im, t);
-      else SampleRow<true, false>(d, x0, x1, U, V, dU, dV, im, t);
+      if (store) SampleRow<true, true>(d, x0, x1, U, V, dU, dV, perU, perV, im, t);
+      else SampleRow<true, false>(d, x0, x1, U, V, dU, dV, perU, perV, im, t);
     } else {
-      if (store) SampleRow<false, true>(d, x0, x1, U, V, dU, dV, im, t);
-      else SampleRow<false, false>(d, x0, x1, U, V, dU, dV, im, t);
+      if (store) SampleRow<false, true>(d, x0, x1, U, V, dU, dV, perU, perV, im, t);
+      else SampleRow<false, false>(d, x0, x1, U, V, dU, dV, perU, perV, im, t);
+    }
+  };
+  // Rows go in bands of a square's height, and each band in squares: a square whose
+  // pixels all sample clear squares of the picture is passed over, one whose pixels all
+  // sample one colour is filled with it, and the rest are sampled pixel by pixel.
+  constexpr int kSquare = 8;
+  struct Start {
+    std::int64_t U = 0, V = 0;  // at the corner's column
+    int x0 = 0, x1 = 0;         // the columns worth visiting, from the corner's
+  } starts[kSquare];
+  const bool squares = !im.nearest && !im.cells.empty();
+  for (int band = cv.clip.y; band < cv.clip.y + cv.clip.h; band += kSquare) {
+    const int rows = std::min(kSquare, cv.clip.y + cv.clip.h - band);
+    int lo0 = INT32_MAX, hi1 = INT32_MIN;
+    for (int r = 0; r < rows; ++r) {
+      // Where the row starts, at the corner's column: each pixel is found from there
+      // alone, whatever part of the row is drawn, so a part redrawn matches the whole.
+      const int ly = band + r - ay;
+      const double a = ux * 0.5 + uy * (ly + 0.5) + u0 - shift, b = vx * 0.5 + vy * (ly + 0.5) + v0 - shift;
+      double xa = cv.clip.x - ax, xb = cv.clip.x + cv.clip.w - ax;
+      Narrow(a, ux, lo, im.w, xa, xb);
+      Narrow(b, vx, lo, im.h, xa, xb);
+      Start& st = starts[r];
+      st.U = std::llround(a * kOne), st.V = std::llround(b * kOne);
+      st.x0 = st.x1 = 0;
+      if (!(xa < xb)) continue;
+      st.x0 = std::max(cv.clip.x - ax, int(std::floor(xa)) - 1);
+      st.x1 = std::min(cv.clip.x + cv.clip.w - ax, int(std::ceil(xb)) + 1);
+      if (st.x0 < st.x1) lo0 = std::min(lo0, st.x0), hi1 = std::max(hi1, st.x1);
+    }
+    if (lo0 >= hi1) continue;
+    if (!squares) {
+      for (int r = 0; r < rows; ++r)
+        if (starts[r].x0 < starts[r].x1)
+          sampleRow(Row(cv, band + r) + ax, starts[r].x0, starts[r].x1, starts[r].U + starts[r].x0 * dU,
+                    starts[r].V + starts[r].x0 * dV);
+      continue;
+    }
+    for (int sx0 = lo0; sx0 < hi1; sx0 += kSquare) {
+      const int sx1 = std::min(sx0 + kSquare, hi1);
+      // The picture pixels the square's corners sample, a pixel wider against rounding:
+      // where it samples is flat in between.
+      std::int64_t minU = INT64_MAX, maxU = INT64_MIN, minV = INT64_MAX, maxV = INT64_MIN;
+      for (int r : {0, rows - 1})
+        for (int x : {sx0, sx1 - 1}) {
+          const std::int64_t U = starts[r].U + x * dU, V = starts[r].V + x * dV;
+          minU = std::min(minU, U), maxU = std::max(maxU, U), minV = std::min(minV, V), maxV = std::max(maxV, V);
+        }
+      const int ix0 = int(minU >> 16) - 1, ix1 = int(maxU >> 16) + 1, iy0 = int(minV >> 16) - 1, iy1 = int(maxV >> 16) + 1;
+      const int cx0 = std::max(ix0, 0) >> Pixmap::kCellShift, cx1 = std::min(ix1, im.w - 1) >> Pixmap::kCellShift;
+      const int cy0 = std::max(iy0, 0) >> Pixmap::kCellShift, cy1 = std::min(iy1, im.h - 1) >> Pixmap::kCellShift;
+      bool clear = ix1 < 0 || iy1 < 0 || ix0 >= im.w || iy0 >= im.h;
+      bool same = !clear && ix0 >= 0 && iy0 >= 0 && ix1 < im.w - 1 && iy1 < im.h - 1;
+      u32 colour = 0;
+      if (!clear) {
+        clear = true;
+        for (int cy = cy0; cy <= cy1 && (clear || same); ++cy)
+          for (int cx = cx0; cx <= cx1 && (clear || same); ++cx) {
+            const std::uint8_t kind = im.cells[std::size_t(cy * im.cellsWide + cx)];
+            clear = clear && kind == Pixmap::kClear;
+            if (same) {
+              const u32 seed = im.px[std::size_t(cy * Pixmap::kCell) * std::size_t(im.w) + std::size_t(cx * Pixmap::kCell)];
+              same = kind == Pixmap::kSame && (cy == cy0 && cx == cx0 ? (colour = seed, true) : seed == colour);
+            }
+          }
+      }
+      if (clear) continue;
+      for (int r = 0; r < rows; ++r) {
+        const Start& st = starts[r];
+        const int x0 = std::max(sx0, st.x0), x1 = std::min(sx1, st.x1);
+        if (x0 >= x1) continue;
+        u32* d = Row(cv, band + r) + ax;
+        if (same) {
+          const u32 v = t.none ? colour : t.Apply(colour);
+          if (v == 0) continue;
+          for (int x = x0; x < x1; ++x) d[x] = store ? v : Over(v, d[x]);
+        } else {
+          sampleRow(d, x0, x1, st.U + x0 * dU, st.V + x0 * dV);
+        }
+      }
     }
   }
 }
