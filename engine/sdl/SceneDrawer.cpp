@@ -567,14 +567,17 @@ const std::vector<SDL_Rect>& SceneDrawer::DrawChanges(World& world, int screenWi
     return dirty_;
   }
   CollectDirty();
-  // Overlapping or nearby areas become one, so no pixel is drawn twice.
+  // Overlapping or nearby areas become one, so no pixel is drawn twice (on the software
+  // path: where that costs no more).
   auto merge = [this] {
     for (bool merged = true; merged;) {
       merged = false;
       for (std::size_t i = 0; i < dirty_.size() && !merged; ++i)
         for (std::size_t j = i + 1; j < dirty_.size(); ++j) {
           SDL_Rect u = Union(dirty_[i], dirty_[j]);
-          if (Meet(dirty_[i], dirty_[j]) || Area(u) <= Area(dirty_[i]) + Area(dirty_[j])) {
+          // Our own drawing may draw a pixel twice at no harm, so only the renderer's
+          // areas are merged where they merely overlap.
+          if ((!software_ && Meet(dirty_[i], dirty_[j])) || Area(u) <= Area(dirty_[i]) + Area(dirty_[j])) {
             dirty_[i] = u;
             dirty_.erase(dirty_.begin() + std::ptrdiff_t(j));
             merged = true;
