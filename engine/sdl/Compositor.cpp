@@ -372,6 +372,19 @@ Pixmap Pixmap::FromStraight(const void* pixels, int w, int h, int pitch) {
           one = im.px[std::size_t(y) * std::size_t(im.w) + std::size_t(x)] == seed;
       if (one) im.cells[std::size_t(cy * im.cellsWide + cx)] = seed == 0 ? kClear : kSame;
     }
+  // The farthest corner of a pixel that shows.
+  double far = 0;
+  for (int y = 0; y < im.h; ++y) {
+    const u32* row = im.px.data() + std::ptrdiff_t(y) * im.w;
+    int first = 0, last = im.w - 1;
+    while (first <= last && row[first] == 0) ++first;
+    while (last >= first && row[last] == 0) --last;
+    if (first > last) continue;
+    const double dy = std::max(std::abs(y - im.h / 2.0), std::abs(y + 1 - im.h / 2.0));
+    const double dx = std::max({std::abs(first - im.w / 2.0), std::abs(last + 1 - im.w / 2.0)});
+    far = std::max(far, std::hypot(dx, dy));
+  }
+  im.reach = float(far);
   im.opaque = opaque && !im.px.empty();
   im.empty = empty;
   // Like the stretched plain rectangles the catalogue makes tiny.

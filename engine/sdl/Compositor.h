@@ -19,6 +19,8 @@ struct Pixmap {
   bool empty = false;    ///< every pixel's alpha is 0
   bool flat = false;     ///< one colour all over (it may be drawn as a filled rectangle)
   std::uint32_t flatColour = 0;  ///< that colour, straight-alpha ARGB
+  /// How far from the centre anything shows, in pixels: turned, it stays inside that circle.
+  float reach = 0;
   bool nearest = false;  ///< resized by repeating pixels, not blending them (a stretched flat rectangle)
   /// What each square of kCell x kCell pixels holds, with the row and column after it (the
   /// four pixels a sample blends start inside it): kClear, kSame (one colour) or kMixed.

@@ -191,6 +191,16 @@ void SceneDrawer::Settle(Item& it) {
   const float ex = 0.5f * it.dst.w / float(picture.w), ey = 0.5f * it.dst.h / float(picture.h);
   const SDL_FRect reach{-ex, -ey, it.dst.w + 2 * ex, it.dst.h + 2 * ey};
   SDL_Rect local = BoxOf(reach, it.angle, {pivot.x + ex, pivot.y + ey});
+  if (it.angle != 0 && !it.pivoted) {
+    // Turned about its centre, what shows stays within a circle: a picture with clear
+    // corners touches less than its turned square.
+    // A sample blends up to a picture pixel beyond.
+    const float r = (picture.reach + 1) * std::max(it.dst.w / float(picture.w), it.dst.h / float(picture.h)) + 2;
+    const SDL_Rect circle{int(std::floor(pivot.x - r)), int(std::floor(pivot.y - r)), int(std::ceil(2 * r)) + 1,
+                          int(std::ceil(2 * r)) + 1};
+    SDL_Rect both;
+    if (SDL_IntersectRect(&local, &circle, &both)) local = both;
+  }
   it.box = {local.x + int(it.dst.x), local.y + int(it.dst.y), local.w, local.h};
   const LookKey key{&picture, int(it.dst.w), int(it.dst.h), it.flip, it.angle, pivot.x, pivot.y,
                     Uint32(it.r) << 24 | Uint32(it.g) << 16 | Uint32(it.b) << 8 | it.a};

@@ -55,7 +55,8 @@ class DrawTest : public ::testing::Test {
     std::ofstream(dir_ / "pictures" / "t.json") << R"({"pictures": {
       "block": {"shape": "rect", "color": "#ffffff", "outline": "none"},
       "lefthalf": {"shape": "polygon", "color": "#ffffff", "outline": "none",
-                   "points": [[0, 0], [0.5, 0], [0.5, 1], [0, 1]]}}})";
+                   "points": [[0, 0], [0.5, 0], [0.5, 1], [0, 1]]},
+      "disc": {"shape": "circle", "color": "#ffffff", "outline": "none"}}})";
     ASSERT_EQ(pictures_.LoadFolder(dir_ / "pictures"), "");
     drawer_ = std::make_unique<eng::sdl::SceneDrawer>(target_.renderer, pictures_, eng::sdl::DefaultFonts());
   }
@@ -135,6 +136,26 @@ TEST_F(DrawTest, NegativeXScaleMirrorsAndRotationTurnsCounterClockwise) {
   // A quarter turn to the left carries the left half to the bottom.
   EXPECT_EQ(At({5, -0.5f}).r, 255);
   EXPECT_EQ(At({5, 0.5f}).r, 0);
+}
+
+// A turned picture touches only what it covers: a round one, turned, shows as much as
+// unturned, none of it cut away.
+TEST_F(DrawTest, ATurnedPictureIsDrawnWholeWhateverItsAngle) {
+  eng::Object& disc = Sprite("disc", {0, 0}, kWhite, "disc");
+  disc.GetSprite()->size = {6, 6};
+  auto lit = [&] {
+    Draw();
+    int n = 0;
+    for (int y = 0; y < target_.surface->h; ++y)
+      for (int x = 0; x < target_.surface->w; ++x) n += target_.At(x, y).r > 128;
+    return n;
+  };
+  const int still = lit();
+  ASSERT_GT(still, 2500);  // about 108 px across
+  for (float angle : {13.0f, 45.0f, 98.5f, -30.0f}) {
+    disc.SetLocalRotation(angle);
+    EXPECT_NEAR(lit(), still, still / 50) << angle << " degrees";
+  }
 }
 
 TEST_F(DrawTest, UiIsDrawnOverEverySpriteAndAButtonThatCannotBePressedIsDimmed) {
