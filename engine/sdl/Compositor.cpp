@@ -178,7 +178,7 @@ void Narrow(double a, double d, double lo, double hi, double& x0, double& x1) {
 
 // One row of a turned or resized picture, columns [x0, x1), with U, V the picture position
 // of column x0 in 16.16 fixed point.
-template <bool kNearest, bool kStore>
+template <bool kNearest, bool kStore, bool kCells = true>
 void SampleRow(u32* d, int x0, int x1, std::int64_t U, std::int64_t V, std::int64_t dU, std::int64_t dV,
                double perU, double perV, const Pixmap& im, const Tint& t) {
   const int w = im.w, h = im.h;
@@ -200,6 +200,18 @@ void SampleRow(u32* d, int x0, int x1, std::int64_t U, std::int64_t V, std::int6
     u32 v;
     if constexpr (kNearest) {
       v = at(ix, iy);
+    } else if (!kCells && unsigned(ix) < unsigned(w - 1) && unsigned(iy) < unsigned(h - 1)) {
+      // Inside a square known to hold edges: blend, unless all four are clear.
+      const u32* q = src + std::ptrdiff_t(iy) * w + ix;
+#if defined(__SSE2__)
+      const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q));
+      const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + w));
+      if (_mm_cvtsi128_si64(_mm_or_si128(top, bottom)) == 0) continue;
+      v = Bilinear(top, bottom, u32(U >> 8) & 255, u32(V >> 8) & 255);
+#else
+      if ((q[0] | q[1] | q[w] | q[w + 1]) == 0) continue;
+      v = Bilinear(q, w, u32(U >> 8) & 255, u32(V >> 8) & 255);
+#endif
     } else if (unsigned(ix) < unsigned(w - 1) && unsigned(iy) < unsigned(h - 1)) {
       const std::uint8_t kind = cells[(unsigned(iy) >> Pixmap::kCellShift) * unsigned(cellsWide) +
                                       (unsigned(ix) >> Pixmap::kCellShift)];
@@ -333,8 +345,10 @@ void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t, 
           const u32 v = t.none ? colour : t.Apply(colour);
           if (v == 0) continue;
           for (int x = x0; x < x1; ++x) d[x] = store ? v : Over(v, d[x]);
+        } else if (store) {
+          SampleRow<false, true, false>(d, x0, x1, st.U + x0 * dU, st.V + x0 * dV, dU, dV, perU, perV, im, t);
         } else {
-          sampleRow(d, x0, x1, st.U + x0 * dU, st.V + x0 * dV);
+          SampleRow<false, false, false>(d, x0, x1, st.U + x0 * dU, st.V + x0 * dV, dU, dV, perU, perV, im, t);
         }
       }
     }
