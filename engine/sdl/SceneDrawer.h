@@ -1,7 +1,8 @@
 #pragma once
 // Draws what the world shows onto an SDL renderer: sprites, then UI parts in hierarchy
 // order, inside the letterboxed 16:9 view, redrawing only what changed when it can. The
-// textures come from the TextureCache.
+// textures come from the TextureCache; on a software renderer the frame is composed by our
+// own drawing (Compositor.h) from the pictures' pixels instead.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,8 +108,9 @@ class SceneDrawer {
   void CollectDirty();
   SDL_Renderer* renderer_;
   TextureCache cache_;
-  /// On a software renderer the frame is composed here, by our own drawing, and copied to
-  /// the target; elsewhere the renderer draws each texture itself.
+  /// On a software renderer the frame is composed by our own drawing, in the window's
+  /// pixels or else in a canvas copied to the target; elsewhere the renderer draws each
+  /// texture itself.
   bool software_ = false;
   SDL_Texture* canvasTexture_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
