@@ -724,7 +724,8 @@ class Builder {
 
 }  // namespace
 
-BuildResult BuildScene(World& w, const json& doc, const std::string& file) {
+BuildResult BuildScene(World& w, const std::shared_ptr<const json>& parsed, const std::string& file) {
+  const json& doc = *parsed;
   BuildResult out;
   if (Nesting(doc, kMaxNesting) > kMaxNesting) {
     out.errors.push_back(file + ": values nest deeper than " + std::to_string(kMaxNesting) +
@@ -740,7 +741,10 @@ BuildResult BuildScene(World& w, const json& doc, const std::string& file) {
     if (k != "objects" && k != "templates" && k != "comment")
       out.errors.push_back(file + ": unknown top-level key \"" + k + "\" (expected objects, templates)");
   }
-  auto templates = std::make_shared<const json>(doc.contains("templates") ? doc["templates"] : json::object());
+  // Templates point into the parsed file, which they keep alive.
+  static const json noTemplates = json::object();
+  auto at = doc.find("templates");
+  std::shared_ptr<const json> templates(parsed, at != doc.end() ? &*at : &noTemplates);
   if (!templates->is_object()) {
     out.errors.push_back(file + ": expected \"templates\" to be an object of named objects, found " + Found(*templates));
     return out;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -128,7 +127,11 @@ World::World(WorldOptions options)
   g_lastWorld = this;
   settings_ = options_.settings ? std::move(options_.settings) : std::make_unique<SettingsStore>();
   log_.echo = options_.echoLog;
-  if (!options_.soundCatalogue.empty()) {
+  if (!options_.sceneCache) options_.sceneCache = std::make_shared<SceneCache>();
+  if (options_.sounds) {
+    sounds_ = *options_.sounds;
+    impl_->checkClips = true;
+  } else if (!options_.soundCatalogue.empty()) {
     std::string err = sounds_.Load(options_.soundCatalogue);
     if (err.empty()) impl_->checkClips = true;
     else log_.Engine(err + "; clip names are not checked");
@@ -292,18 +295,8 @@ bool World::Stage(const std::string& name, std::vector<Object*>& objects, std::s
     error = why;
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path.string();
-    return false;
-  }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const std::exception& e) {
-    error = path.string() + " is not valid JSON: " + e.what();
-    return false;
-  }
+  std::shared_ptr<const nlohmann::json> doc = options_.sceneCache->Read(path, error);
+  if (!doc) return false;
   BuildResult r = BuildScene(*this, doc, path.string());
   if (!r.errors.empty()) {
     impl_->Discard(r.objects);

@@ -21,6 +21,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "engine/SceneCache.h"
 #include "engine/Services.h"
 #include "engine/SoundCatalogue.h"
 #include "engine/Template.h"
@@ -38,6 +39,9 @@ struct WorldOptions {
   /// Optional: a catalogue file, or a folder whose every *.json is one. When it loads, clip
   /// fields and audio parts naming unknown clips are load errors.
   std::filesystem::path soundCatalogue;
+  /// Optional: a catalogue already read, used in place of soundCatalogue (clip names are
+  /// checked against it), so worlds made one after another need not read it each time.
+  std::shared_ptr<const SoundCatalogue> sounds;
   /// Optional set of valid picture names; when non-empty, picture fields are checked.
   std::function<bool(const std::string&)> pictureExists;
   std::unique_ptr<SettingsStore> settings;  ///< defaults to an in-memory store
@@ -47,6 +51,9 @@ struct WorldOptions {
   /// objects wake; loads chained in one frame included (tests and tools that follow a
   /// play-through).
   std::function<void(const std::string&)> sceneLoaded;
+  /// Parsed scene files; default: one of this world's own. Worlds over the same folders may
+  /// share one, so each file is parsed once for all of them.
+  std::shared_ptr<SceneCache> sceneCache;
 };
 
 class World {

@@ -81,7 +81,7 @@ struct BuildResult {
 
 /// Builds (staged, not live) the roots of a scene file, validating everything; templates
 /// are built once for validation and thrown away. `file` names the file in messages.
-BuildResult BuildScene(World& w, const nlohmann::json& doc, const std::string& file);
+BuildResult BuildScene(World& w, const std::shared_ptr<const nlohmann::json>& doc, const std::string& file);
 /// Builds one template instance (staged).
 BuildResult BuildTemplate(World& w, const TemplateData& t);
 

@@ -289,6 +289,27 @@ TEST_F(Scenes, PictureNamesAreCheckedWhenTheWorldKnowsThePictures) {
   EXPECT_NE(err.find("\"pic\""), std::string::npos) << err;
 }
 
+TEST_F(Scenes, ClipNamesAreCheckedAgainstACatalogueGivenAlreadyRead) {
+  auto make = [](std::shared_ptr<const eng::SoundCatalogue> sounds) {
+    eng::WorldOptions o;
+    o.scenesDir = zbtest::TestScenes("engine/scenes");
+    o.sounds = std::move(sounds);
+    return std::make_unique<eng::World>(std::move(o));
+  };
+  auto with = std::make_shared<eng::SoundCatalogue>();
+  with->Add("pop", 0.2);
+  auto w = make(with);
+  EXPECT_EQ(w->ValidateScene("Fields"), "");
+  EXPECT_DOUBLE_EQ(w->Sounds().Length("pop"), 0.2);
+  w->Sounds().Add("extra", 1);  // the world's own copy
+  EXPECT_FALSE(with->Has("extra"));
+
+  auto without = std::make_shared<eng::SoundCatalogue>();
+  without->Add("other", 1);
+  std::string err = make(without)->ValidateScene("Fields");
+  EXPECT_NE(err.find("unknown clip \"pop\""), std::string::npos) << err;
+}
+
 TEST_F(Scenes, AHandlerNamedByTwoScriptsNeedsItsTarget) {
   Write("Twice", R"({"objects": [
     {"name": "p", "scripts": [{"class": "Probe"}]},

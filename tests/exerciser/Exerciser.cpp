@@ -112,16 +112,31 @@ class Store : public eng::SettingsStore {
   long writes = 0, progressWrites = 0;
 };
 
-// The picture names, read once for every run of the process.
-std::shared_ptr<eng::PictureCatalogue> Pictures(const std::filesystem::path& data) {
-  static std::map<std::filesystem::path, std::shared_ptr<eng::PictureCatalogue>> cache;
-  auto& p = cache[data];
-  if (!p) {
-    p = std::make_shared<eng::PictureCatalogue>();
-    std::error_code ec;
-    if (std::filesystem::is_directory(data / "assets" / "pictures", ec)) p->LoadFolder(data / "assets" / "pictures");
+// What every run of the process reads alike: picture names, the sound catalogue and the
+// parsed scene files, read once (before the runs are forked, so they share them).
+struct Shared {
+  std::shared_ptr<eng::PictureCatalogue> pictures = std::make_shared<eng::PictureCatalogue>();
+  std::shared_ptr<const eng::SoundCatalogue> sounds;
+  std::shared_ptr<eng::SceneCache> scenes = std::make_shared<eng::SceneCache>();
+};
+
+const Shared& SharedData(const std::filesystem::path& data) {
+  static std::map<std::filesystem::path, Shared> cache;
+  auto [it, fresh] = cache.try_emplace(data);
+  Shared& s = it->second;
+  if (!fresh) return s;
+  std::error_code ec;
+  if (std::filesystem::is_directory(data / "assets" / "pictures", ec)) s.pictures->LoadFolder(data / "assets" / "pictures");
+  if (eng::SoundCatalogue::FolderHasFiles(data / "assets" / "sounds")) {
+    auto sounds = std::make_shared<eng::SoundCatalogue>();
+    // A catalogue that does not read is left to each world, which reports it as the game does.
+    if (sounds->Load(data / "assets" / "sounds").empty()) s.sounds = std::move(sounds);
   }
-  return p;
+  for (const auto& name : SceneNames(data)) {
+    std::string error;
+    s.scenes->Read(data / "scenes" / (name + ".json"), error);
+  }
+  return s;
 }
 
 // ---- one run ------------------------------------------------------------------------------
@@ -199,10 +214,13 @@ class Run {
 
   void MakeWorld() {
     // As the program makes its world, so that the replay files play the same run.
+    const Shared& shared = SharedData(data_);
     eng::WorldOptions wo;
     wo.scenesDir = data_ / "scenes";
-    if (eng::SoundCatalogue::FolderHasFiles(data_ / "assets" / "sounds")) wo.soundCatalogue = data_ / "assets" / "sounds";
-    auto pictures = Pictures(data_);
+    wo.sceneCache = shared.scenes;
+    if (shared.sounds) wo.sounds = shared.sounds;
+    else if (eng::SoundCatalogue::FolderHasFiles(data_ / "assets" / "sounds")) wo.soundCatalogue = data_ / "assets" / "sounds";
+    auto pictures = shared.pictures;
     if (pictures->Size() > 0) wo.pictureExists = [pictures](const std::string& n) { return pictures->Has(n); };
     auto store = std::make_unique<Store>();
     store_ = store.get();
@@ -614,6 +632,8 @@ std::vector<std::string> SceneNames(const std::filesystem::path& data) {
   std::sort(out.begin(), out.end());
   return out;
 }
+
+void Preload(const std::filesystem::path& data) { SharedData(data); }
 
 std::string PlayRun(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats,
                     const ReplayFiles* replay) {

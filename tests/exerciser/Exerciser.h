@@ -43,6 +43,10 @@ const std::vector<std::string>& WholeGame();
 /// The scenes under `<data>/scenes/`, found when asked, so scenes added later are covered.
 std::vector<std::string> SceneNames(const std::filesystem::path& data);
 
+/// Reads what every run reads alike (pictures, sounds, scene files) once for the process;
+/// runs forked after share it. PlayRun does it when not done.
+void Preload(const std::filesystem::path& data);
+
 /// Plays one run in this process. Returns "" or what went wrong (the run stops there).
 /// With `replay` set, the run's input and settings are written there as it goes.
 std::string PlayRun(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats,

@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   const auto start = Clock::now();
+  zbx::Preload(a.data);
   long inputs = 0, frames = 0, randomWrites = 0, playerWrites = 0;
   struct PerMode { long inputs = 0, frames = 0; double seconds = 0; } perMode[2];
   std::map<std::string, int> missing;
