@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
+#include "engine/WorldImpl.h"
 
 namespace eng {
 
@@ -126,7 +127,10 @@ C& Object::Attach(std::unique_ptr<C>& slot) {
 
 SpriteRenderer& Object::AddSprite() { return Attach(sprite_); }
 BoxCollider& Object::AddCollider() { return Attach(collider_); }
-Body& Object::AddBody() { return Attach(body_); }
+Body& Object::AddBody() {
+  if (!body_ && world_->Resolve(id_)) ++world_->Internal().bodyObjects;  // staged objects count when they go live
+  return Attach(body_);
+}
 Animator& Object::AddAnimator() { return Attach(animator_); }
 AudioSource& Object::AddAudio() { return Attach(audio_); }
 Button& Object::AddButton() { return Attach(button_); }

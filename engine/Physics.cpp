@@ -457,7 +457,14 @@ struct Core {
       // Box2D integrates v += dt * F / m once and clears the force after the step.
       bi->b->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
     }
-    b2.Step(float(dt), 8, 3);
+    if (Moving() || b2.GetContactCount() > 0) {
+      b2.Step(float(dt), 8, 3);
+    } else {
+      // Only a dynamic body touches, and nothing else moves: the step would only pair up
+      // the proxies moved since the last one (static pairs make no contact). Doing just that
+      // keeps Box2D's list of moved proxies from growing.
+      const_cast<b2ContactManager&>(b2.GetContactManager()).FindNewContacts();
+    }
     for (BodyImpl* bi : bodies) {
       if (bi->type == BodyType::Static || !bi->shown) continue;
       const b2Vec2& p = bi->b->GetPosition();
@@ -467,6 +474,17 @@ struct Core {
       bi->rot = bi->object->Rotation();
     }
     CollectBegins();
+  }
+
+  // A shown dynamic body, or a shown kinematic one with a velocity.
+  bool Moving() const {
+    for (const BodyImpl* bi : bodies) {
+      if (!bi->shown || bi->type == BodyType::Static) continue;
+      if (bi->type == BodyType::Dynamic) return true;
+      const b2Vec2 v = bi->b->GetLinearVelocity();
+      if (v.x != 0 || v.y != 0 || bi->b->GetAngularVelocity() != 0) return true;
+    }
+    return false;
   }
 
   void CollectBegins() {

@@ -99,6 +99,7 @@ void World::Impl::Commit(const std::vector<Object*>& objs) {
     slots[o->Id().index].live = true;
     order.push_back(o);
     notStarted += o->Scripts().size();
+    if (o->GetBody()) ++bodyObjects;
   }
 }
 
@@ -225,6 +226,7 @@ void RemoveTree(World& w, World::Impl& impl, Object* o) {
   std::vector<Object*> kids = o->Children();
   for (Object* c : kids) RemoveTree(w, impl, c);
   impl.physics->Forget(*o);
+  if (o->GetBody()) --impl.bodyObjects;
   for (auto& s : o->Scripts())
     if (!s->Started() && impl.notStarted > 0) --impl.notStarted;
   ObjectAccess::Detach(*o);
@@ -402,7 +404,7 @@ void World::RunStarts() {
     progress = false;
     for (std::size_t i = 0; i < impl_->order.size(); ++i) {
       Object* o = impl_->order[i];
-      if (!o || o->IsDestroying() || !Shown(o)) continue;
+      if (!o || o->Scripts().empty() || o->IsDestroying() || !Shown(o)) continue;
       auto& scripts = ObjectAccess::Scripts(*o);
       for (std::size_t k = 0; k < scripts.size(); ++k) {
         Behaviour* b = scripts[k].get();
@@ -423,7 +425,7 @@ void World::ForEachRunning(Fn fn) {
   std::size_t n = impl_->order.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object* o = impl_->order[i];
-    if (!o || !Shown(o)) continue;
+    if (!o || o->Scripts().empty() || !Shown(o)) continue;
     auto& scripts = ObjectAccess::Scripts(*o);
     for (std::size_t k = 0; k < scripts.size(); ++k) {
       Behaviour* b = scripts[k].get();
@@ -468,6 +470,9 @@ void World::FixedStep() {
   ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
   EndPhase();
   if (Halted()) return;
+  // Without a body nothing moves or touches; colliders alone are brought in line when a
+  // query asks (OverlapPoint), or once a body comes.
+  if (impl_->bodyObjects == 0) return;
   impl_->physics->Sync();
   impl_->physics->Step(Time::kFixedStep);
   DispatchContacts();

@@ -39,6 +39,8 @@ struct World::Impl {
   std::uint64_t nextSerial = 1;
   std::unique_ptr<Physics> physics;
   std::size_t notStarted = 0;  ///< scripts on live objects that have not started
+  /// Live objects with a Body part. With none, nothing moves or touches in a fixed step.
+  std::size_t bodyObjects = 0;
   bool inLoad = false;         ///< inside a load's created/start pass: requests chain
   bool inFrame = false;        ///< inside Frame(): an immediate load would pull objects from under it
   bool checkClips = false;
