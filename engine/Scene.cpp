@@ -152,14 +152,15 @@ bool ReadColor(const json& v, Color& out) {
 
 class Builder {
  public:
-  Builder(World& w, std::string file, std::shared_ptr<const json> templates)
-      : w_(w), impl_(w.Internal()), file_(std::move(file)), templates_(std::move(templates)) {}
+  Builder(World& w, std::string file, std::shared_ptr<const SceneFile> source, const json* templates)
+      : w_(w), impl_(w.Internal()), file_(std::move(file)), source_(std::move(source)), templates_(templates) {}
 
   World& w_;
   World::Impl& impl_;
   std::string file_;
   std::string scopeNote_;  ///< " in template \"X\"" for template scopes
-  std::shared_ptr<const json> templates_;
+  std::shared_ptr<const SceneFile> source_;
+  const json* templates_;  ///< inside source_
   BuildResult result_;
   std::multimap<std::string, Object*> byName_;
 
@@ -196,11 +197,12 @@ class Builder {
   struct PartReader {
     Builder& b;
     const json& j;
-    std::string obj, part;
+    const std::string& obj;
+    std::string part;
     bool ok = true;
-    std::set<std::string> allowed;
-    PartReader(Builder& bb, const json& jj, std::string o, std::string p, std::set<std::string> keys)
-        : b(bb), j(jj), obj(std::move(o)), part(std::move(p)), allowed(std::move(keys)) {
+    const std::set<std::string>& allowed;
+    PartReader(Builder& bb, const json& jj, const std::string& o, std::string p, const std::set<std::string>& keys)
+        : b(bb), j(jj), obj(o), part(std::move(p)), allowed(keys) {
       if (!j.is_object()) {
         Bad("", "an object", j);
         return;
@@ -322,7 +324,8 @@ class Builder {
 
     if (auto* p = top.Get("sprite")) {
       auto& c = o->AddSprite();
-      PartReader r(*this, *p, name, "sprite", {"picture", "size", "color", "order", "visible", "enabled"});
+      static const std::set<std::string> kKeys = {"picture", "size", "color", "order", "visible", "enabled"};
+      PartReader r(*this, *p, name, "sprite", kKeys);
       r.Pic("picture", c.picture);
       r.Vec("size", c.size);
       r.Col("color", c.color);
@@ -332,7 +335,8 @@ class Builder {
     }
     if (auto* p = top.Get("collider")) {
       auto& c = o->AddCollider();
-      PartReader r(*this, *p, name, "collider", {"size", "offset", "trigger", "enabled"});
+      static const std::set<std::string> kKeys = {"size", "offset", "trigger", "enabled"};
+      PartReader r(*this, *p, name, "collider", kKeys);
       r.Size(c.size);
       r.Vec("offset", c.offset);
       r.Bool("trigger", c.isTrigger);
@@ -340,7 +344,8 @@ class Builder {
     }
     if (auto* p = top.Get("body")) {
       auto& c = o->AddBody();
-      PartReader r(*this, *p, name, "body", {"type", "mass", "gravityScale", "drag", "bullet", "fixedRotation"});
+      static const std::set<std::string> kKeys = {"type", "mass", "gravityScale", "drag", "bullet", "fixedRotation"};
+      PartReader r(*this, *p, name, "body", kKeys);
       std::string type = "dynamic";
       r.Str("type", type);
       if (type == "static") c.type = BodyType::Static;
@@ -356,7 +361,8 @@ class Builder {
     }
     if (auto* p = top.Get("audio")) {
       auto& c = o->AddAudio();
-      PartReader r(*this, *p, name, "audio", {"clip", "volume", "loop", "enabled"});
+      static const std::set<std::string> kKeys = {"clip", "volume", "loop", "enabled"};
+      PartReader r(*this, *p, name, "audio", kKeys);
       std::string clip;
       r.Str("clip", clip);
       if (!CheckClip(clip)) {
@@ -369,7 +375,8 @@ class Builder {
     }
     if (auto* p = top.Get("button")) {
       auto& c = o->AddButton();
-      PartReader r(*this, *p, name, "button", {"size", "picture", "color", "interactable", "enabled", "onClick"});
+      static const std::set<std::string> kKeys = {"size", "picture", "color", "interactable", "enabled", "onClick"};
+      PartReader r(*this, *p, name, "button", kKeys);
       r.Size(c.size);
       r.Pic("picture", c.picture);
       r.Col("color", c.color);
@@ -379,7 +386,8 @@ class Builder {
     }
     if (auto* p = top.Get("image")) {
       auto& c = o->AddImage();
-      PartReader r(*this, *p, name, "image", {"picture", "size", "color", "enabled"});
+      static const std::set<std::string> kKeys = {"picture", "size", "color", "enabled"};
+      PartReader r(*this, *p, name, "image", kKeys);
       r.Pic("picture", c.picture);
       r.Vec("size", c.size);
       r.Col("color", c.color);
@@ -387,7 +395,8 @@ class Builder {
     }
     if (auto* p = top.Get("text")) {
       auto& c = o->AddText();
-      PartReader r(*this, *p, name, "text", {"text", "size", "fontSize", "color", "align", "enabled"});
+      static const std::set<std::string> kKeys = {"text", "size", "fontSize", "color", "align", "enabled"};
+      PartReader r(*this, *p, name, "text", kKeys);
       r.Str("text", c.text);
       r.Vec("size", c.size);
       r.Float("fontSize", c.fontSize, 0, kMaxFontSize);
@@ -402,15 +411,24 @@ class Builder {
     }
     if (auto* p = top.Get("panel")) {
       auto& c = o->AddPanel();
-      PartReader r(*this, *p, name, "panel", {"size", "blocks", "enabled"});
+      static const std::set<std::string> kKeys = {"size", "blocks", "enabled"};
+      PartReader r(*this, *p, name, "panel", kKeys);
       r.Size(c.size);
       r.Bool("blocks", c.blocks);
       r.Bool("enabled", c.enabled);
     }
     if (auto* p = top.Get("animator")) {
-      std::string err;
-      auto ctl = ParseAnimatorController(*p, &err);
-      if (!ctl) Error(name, "animator", err.empty() ? "expected an animator description" : err);
+      auto& parsed = source_->controllers;
+      auto known = parsed.find(p);
+      std::shared_ptr<const AnimatorController> ctl;
+      if (known != parsed.end()) {
+        ctl = known->second;
+      } else {
+        std::string err;
+        ctl = ParseAnimatorController(*p, &err);
+        if (ctl) parsed.emplace(p, ctl);
+        else Error(name, "animator", err.empty() ? "expected an animator description" : err);
+      }
       o->AddAnimator().controller = std::move(ctl);
     }
     if (auto* p = top.Get("scripts")) {
@@ -514,6 +532,7 @@ class Builder {
       auto d = std::make_shared<TemplateData>();
       d->name = n;
       d->file = file_;
+      d->source = source_;
       d->templates = templates_;
       d->object = &(*templates_)[n];
       out = Template(std::move(d));
@@ -724,10 +743,11 @@ class Builder {
 
 }  // namespace
 
-BuildResult BuildScene(World& w, const std::shared_ptr<const json>& parsed, const std::string& file) {
-  const json& doc = *parsed;
+BuildResult BuildScene(World& w, const std::shared_ptr<const SceneFile>& source, const std::string& file) {
+  const json& doc = source->doc;
+  const bool checked = source->checkedIn.count(w.Serial()) != 0;
   BuildResult out;
-  if (Nesting(doc, kMaxNesting) > kMaxNesting) {
+  if (!checked && Nesting(doc, kMaxNesting) > kMaxNesting) {
     out.errors.push_back(file + ": values nest deeper than " + std::to_string(kMaxNesting) +
                          " levels of arrays and objects; no scene needs that many");
     return out;
@@ -741,10 +761,9 @@ BuildResult BuildScene(World& w, const std::shared_ptr<const json>& parsed, cons
     if (k != "objects" && k != "templates" && k != "comment")
       out.errors.push_back(file + ": unknown top-level key \"" + k + "\" (expected objects, templates)");
   }
-  // Templates point into the parsed file, which they keep alive.
   static const json noTemplates = json::object();
   auto at = doc.find("templates");
-  std::shared_ptr<const json> templates(parsed, at != doc.end() ? &*at : &noTemplates);
+  const json* templates = at != doc.end() ? &*at : &noTemplates;
   if (!templates->is_object()) {
     out.errors.push_back(file + ": expected \"templates\" to be an object of named objects, found " + Found(*templates));
     return out;
@@ -755,25 +774,27 @@ BuildResult BuildScene(World& w, const std::shared_ptr<const json>& parsed, cons
     out.errors.push_back(file + ": expected \"objects\" to be an array, found " + Found(roots));
     return out;
   }
-  Builder b(w, file, templates);
+  Builder b(w, file, source, templates);
   for (auto& r : roots) b.BuildObject(r, nullptr);
   b.Finish();
   out.objects = std::move(b.result_.objects);
   for (auto& e : b.result_.errors) out.errors.push_back(std::move(e));
+  if (checked) return out;
   // Each template is built once to check it, then thrown away.
   for (auto& [name, obj] : templates->items()) {
-    Builder t(w, file, templates);
+    Builder t(w, file, source, templates);
     t.scopeNote_ = " (template \"" + name + "\")";
     t.BuildObject(obj, nullptr, name);
     t.Finish();
     w.Internal().Discard(t.result_.objects);
     for (auto& e : t.result_.errors) out.errors.push_back(e);
   }
+  if (out.errors.empty()) source->checkedIn.insert(w.Serial());
   return out;
 }
 
 BuildResult BuildTemplate(World& w, const TemplateData& td) {
-  Builder b(w, td.file, td.templates);
+  Builder b(w, td.file, td.source, td.templates);
   b.scopeNote_ = " (template \"" + td.name + "\")";
   b.BuildObject(*td.object, nullptr, td.name);
   b.Finish();

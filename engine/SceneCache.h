@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace eng {
+
+struct SceneFile;
 
 /// Parsed scene files by path. A world makes its own unless WorldOptions gives one, which
 /// worlds over the same scene folders may share (a tool that makes many worlds in turn).
@@ -20,15 +20,15 @@ class SceneCache {
   SceneCache(const SceneCache&) = delete;
   SceneCache& operator=(const SceneCache&) = delete;
 
-  /// The parsed document of `file`, or nullptr with `error` set (unreadable, not JSON).
-  std::shared_ptr<const nlohmann::json> Read(const std::filesystem::path& file, std::string& error);
+  /// The parsed file, or nullptr with `error` set (unreadable, not JSON).
+  std::shared_ptr<const SceneFile> Read(const std::filesystem::path& file, std::string& error);
   /// Files whose documents are kept.
   std::size_t Size() const { return entries_.size(); }
 
  private:
   struct Entry {
     std::string bytes;
-    std::shared_ptr<const nlohmann::json> doc;
+    std::shared_ptr<const SceneFile> parsed;
   };
   std::map<std::filesystem::path, Entry> entries_;
 };

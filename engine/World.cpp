@@ -297,9 +297,9 @@ bool World::Stage(const std::string& name, std::vector<Object*>& objects, std::s
     error = why;
     return false;
   }
-  std::shared_ptr<const nlohmann::json> doc = options_.sceneCache->Read(path, error);
-  if (!doc) return false;
-  BuildResult r = BuildScene(*this, doc, path.string());
+  std::shared_ptr<const SceneFile> parsed = options_.sceneCache->Read(path, error);
+  if (!parsed) return false;
+  BuildResult r = BuildScene(*this, parsed, path.string());
   if (!r.errors.empty()) {
     impl_->Discard(r.objects);
     error.clear();

@@ -1,12 +1,15 @@
 #pragma once
 // Internal to the engine: the world's private state, shared by World.cpp and Scene.cpp.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Animator.h"
 #include "engine/Physics.h"
 #include "engine/Registry.h"
 #include "engine/TimedQueue.h"
@@ -14,12 +17,24 @@
 
 namespace eng {
 
-/// A template: its object data inside the shared templates table of its scene file.
+/// A parsed scene file, and what is derived from it once for all its loads.
+struct SceneFile {
+  nlohmann::json doc;
+  /// Animator controllers (immutable, shared by every animator built from the file) by the
+  /// "animator" value of `doc` they were parsed from.
+  mutable std::map<const nlohmann::json*, std::shared_ptr<const AnimatorController>> controllers;
+  /// Worlds (by serial) that found the file's nesting and templates valid. A world checks
+  /// alike every time, so it builds the templates to check them only once.
+  mutable std::set<std::uint32_t> checkedIn;
+};
+
+/// A template: its object data inside the templates table of its scene file.
 struct TemplateData {
   std::string name;
   std::string file;
-  std::shared_ptr<const nlohmann::json> templates;  ///< the file's whole "templates" object
-  const nlohmann::json* object = nullptr;             ///< points into *templates
+  std::shared_ptr<const SceneFile> source;    ///< keeps the data alive
+  const nlohmann::json* templates = nullptr;  ///< the file's whole "templates" object
+  const nlohmann::json* object = nullptr;     ///< points into *templates
 };
 
 struct World::Impl {
@@ -82,8 +97,9 @@ struct BuildResult {
 };
 
 /// Builds (staged, not live) the roots of a scene file, validating everything; templates
-/// are built once for validation and thrown away. `file` names the file in messages.
-BuildResult BuildScene(World& w, const std::shared_ptr<const nlohmann::json>& doc, const std::string& file);
+/// are built to check them and thrown away, the first time the world loads the file.
+/// `file` names the file in messages.
+BuildResult BuildScene(World& w, const std::shared_ptr<const SceneFile>& source, const std::string& file);
 /// Builds one template instance (staged).
 BuildResult BuildTemplate(World& w, const TemplateData& t);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "tests/engine/Probes.h"
 
@@ -108,6 +109,35 @@ TEST_F(SceneCacheTest, ATemplateStillBuildsAfterItsFileWasEditedAndLoadedAgain) 
   eng::Ref<eng::Object> fresh = h.World().Instantiate(h.Script<Soffiatore>("holder").puff, {2, 2});
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh.get()->GetScript<Probe>()->id, "new");
+}
+
+TEST_F(SceneCacheTest, EachWorldChecksTheTemplatesOfAFileItLoadsAndAnEditedFileIsCheckedAgain) {
+  auto scene = [](const std::string& picture) {
+    return R"({"objects": [{"name": "holder", "scripts": [{"class": "Soffiatore", "fields": {"puff": "Puff"}}]}],
+      "templates": {"Puff": {"sprite": {"picture": ")" + picture + R"("}}}})";
+  };
+  Write("Soffi", scene("star"));
+  auto cache = std::make_shared<eng::SceneCache>();
+  auto make = [&](std::function<bool(const std::string&)> pictures) {
+    eng::WorldOptions o;
+    o.scenesDir = dir;
+    o.sceneCache = cache;
+    o.pictureExists = std::move(pictures);
+    return std::make_unique<eng::World>(std::move(o));
+  };
+  auto lenient = make(nullptr);
+  ASSERT_TRUE(lenient->OpenScene("Soffi"));
+  ASSERT_TRUE(lenient->OpenScene("Soffi"));
+  // Another world, whose pictures do not hold the template's, refuses the same parsed file.
+  auto strict = make([](const std::string& p) { return p == "moon"; });
+  EXPECT_FALSE(strict->OpenScene("Soffi"));
+  EXPECT_NE(strict->ValidateScene("Soffi").find("(template \"Puff\")"), std::string::npos);
+  // Edited to a template that cannot be built, the file is refused by the world that took it.
+  Write("Soffi", scene("star").replace(scene("star").find("\"sprite\""), 8, "\"sprit\""));
+  EXPECT_FALSE(lenient->OpenScene("Soffi"));
+  EXPECT_NE(lenient->ValidateScene("Soffi").find("unknown key \"sprit\""), std::string::npos);
+  Write("Soffi", scene("moon"));
+  EXPECT_TRUE(strict->OpenScene("Soffi"));
 }
 
 TEST_F(SceneCacheTest, WorldsSharingTheParsedFilesHaveScenesOfTheirOwn) {
