@@ -1,11 +1,8 @@
-// The random-input exerciser's loop as the exerciser plays it, without its replay files:
-// each run in a child forked from this process, after the data every run reads alike was
-// read here once. Simulated game seconds per wall second, with every check it makes after
-// every frame. One iteration is one run from the scene with the next seed.
+// The random-input exerciser's loop as one of its workers plays it: runs one after another
+// in this process, each in a world of its own, with every check made after every frame and
+// the replay written as it goes into memory. One iteration is one run from the scene (or
+// the next scene) with the next seed; the figure is simulated game seconds per wall second.
 #include <benchmark/benchmark.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -17,40 +14,19 @@ namespace {
 
 const std::filesystem::path kData = ZB_SOURCE_DIR;
 
-// One run in a child of its own (a run leaves the game's statics pointing into its world,
-// as the exerciser's runs do); "" or what went wrong.
-std::string RunInChild(const zbx::RunSpec& spec, zbx::RunStats& stats) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "no pipe";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string r = zbx::PlayRun(spec, kData, stats, nullptr);
-    r = std::to_string(stats.inputs) + " " + std::to_string(stats.frames) + " " + r;
-    (void)!::write(fds[1], r.data(), r.size());
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string report;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, std::size_t(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  int used = 0;
-  if (std::sscanf(report.c_str(), "%ld %ld %n", &stats.inputs, &stats.frames, &used) != 2) return "the run died";
-  return report.substr(std::size_t(used));
-}
-
 void Runs(benchmark::State& state, const std::vector<std::string>& scenes, zbx::Mode mode, int inputs) {
   zbx::Preload(kData);
+  std::vector<char> script(std::size_t(64 * 1024 + inputs * 192)), settings(64 * 1024);
   long frames = 0, fed = 0;
   std::uint64_t seed = 1;
   std::size_t next = 0;
   for (auto _ : state) {
+    zbx::ReplayOut out{::fmemopen(script.data(), script.size(), "w"), ::fmemopen(settings.data(), settings.size(), "w")};
+    for (std::FILE* f : {out.script, out.settings}) std::setvbuf(f, nullptr, _IONBF, 0);
     zbx::RunSpec spec{scenes[next++ % scenes.size()], mode, seed++, inputs};
     zbx::RunStats stats;
-    const std::string failure = std::getenv("INPROC") ? zbx::PlayRun(spec, kData, stats, nullptr) : RunInChild(spec, stats);
+    const std::string failure = zbx::PlayRun(spec, kData, stats, &out);
+    for (std::FILE* f : {out.script, out.settings}) std::fclose(f);
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());
       break;
@@ -69,14 +45,13 @@ BENCHMARK_CAPTURE(RandomInputOn, Mate3_0, "Mate3.0")->UseRealTime()->Unit(benchm
 BENCHMARK_CAPTURE(RandomInputOn, Mate4_1, "Mate4.1")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RandomInputOn, Memory1_0, "Memory1.0")->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Every scene in turn, as the exerciser spreads its budget.
+// Every scene in turn, as the exerciser spreads its budget: the figure for the whole game.
 void RandomInputOnEveryScene(benchmark::State& state) {
   Runs(state, zbx::SceneNames(kData), zbx::Mode::Random, 500);
 }
 BENCHMARK(RandomInputOnEveryScene)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The player looks ahead in forked copies; only the moves it plays count as simulated.
-void PlayerOnEveryScene(benchmark::State& state) { Runs(state, zbx::SceneNames(kData), zbx::Mode::Player, 40); }
+void PlayerOnEveryScene(benchmark::State& state) { Runs(state, zbx::SceneNames(kData), zbx::Mode::Player, 400); }
 BENCHMARK(PlayerOnEveryScene)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

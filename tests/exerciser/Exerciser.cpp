@@ -1,15 +1,9 @@
 #include "tests/exerciser/Exerciser.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,19 +67,22 @@ std::optional<std::string> MissingScene(const std::string& line) {
   return line.substr(head.size(), end - head.size());
 }
 
+bool EndsWith(const std::string& s, const std::string& e) {
+  return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+}
+
 // Engine diagnostics a run may see, and why; any other line fails the run.
 //  - a load of a scene that has no file yet: listed, and failed once the whole game is built;
 //  - "scene load ... ignored: ... was requested first": a child's tap and a timed load can
-//    land in one frame, and the engine keeps the first request by design.
+//    land in one frame, and the engine keeps the first request by design;
+//  - a call through a handle to "an object of a world that is gone": the game's static
+//    handles (a game's `current`, the music players' instance) may still name an object of
+//    the world of a run this process played before. Such a handle acts as an empty one; the
+//    program, which has one world all its life, never meets the line.
 bool AllowedDiagnostic(const std::string& line) {
-  return StartsWith(line, "scene load \"") && line.find("\" was requested first") != std::string::npos;
-}
-
-bool WholeGameBuilt(const std::filesystem::path& data) {
-  std::error_code ec;
-  for (const auto& s : WholeGame())
-    if (!std::filesystem::is_regular_file(data / "scenes" / (s + ".json"), ec)) return false;
-  return true;
+  return (StartsWith(line, "scene load \"") && line.find("\" was requested first") != std::string::npos) ||
+         (StartsWith(line, "call through a dead handle ignored: ") &&
+          EndsWith(line, " reached for an object of a world that is gone"));
 }
 
 std::string Number(double v) {
@@ -118,6 +115,7 @@ struct Shared {
   std::shared_ptr<eng::PictureCatalogue> pictures = std::make_shared<eng::PictureCatalogue>();
   std::shared_ptr<const eng::SoundCatalogue> sounds;
   std::shared_ptr<eng::SceneCache> scenes = std::make_shared<eng::SceneCache>();
+  bool wholeGame = true;  ///< every scene of the game has its file
 };
 
 const Shared& SharedData(const std::filesystem::path& data) {
@@ -136,6 +134,8 @@ const Shared& SharedData(const std::filesystem::path& data) {
     std::string error;
     s.scenes->Read(data / "scenes" / (name + ".json"), error);
   }
+  for (const auto& name : WholeGame())
+    if (!std::filesystem::is_regular_file(data / "scenes" / (name + ".json"), ec)) s.wholeGame = false;
   return s;
 }
 
@@ -143,19 +143,12 @@ const Shared& SharedData(const std::filesystem::path& data) {
 
 class Run {
  public:
-  Run(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats, const ReplayFiles* replay)
+  Run(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats, const ReplayOut* replay)
       : spec_(spec), data_(data), stats_(stats), rng_(spec.seed ^ 0x9e3779b97f4a7c15ull),
-        strictScenes_(WholeGameBuilt(data)) {
-    if (replay) {
-      script_ = std::fopen(replay->script.c_str(), "w");
-      if (script_) std::setvbuf(script_, nullptr, _IOLBF, 0);  // lines survive a crash
-    }
+        strictScenes_(SharedData(data).wholeGame), script_(replay ? replay->script : nullptr) {
     DrawSettings();
-    if (replay) WriteSettings(replay->settings);
+    if (replay && replay->settings) WriteSettings(replay->settings);
     MakeWorld();
-  }
-  ~Run() {
-    if (script_) std::fclose(script_);
   }
 
   std::string Play() {
@@ -207,9 +200,9 @@ class Run {
     }
   }
 
-  void WriteSettings(const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (auto& [k, v] : initial_) out << k << '=' << v << '\n';
+  void WriteSettings(std::FILE* out) {
+    for (auto& [k, v] : initial_) std::fprintf(out, "%s=%d\n", k.c_str(), v);
+    std::fflush(out);
   }
 
   void MakeWorld() {
@@ -323,11 +316,13 @@ class Run {
   void Touch(Vec2 at, eng::TouchPhase phase) {
     auto& in = world_->GetInput();
     Vec2 s = world_->GetCamera().WorldToScreen(at);
-    const char* name = phase == eng::TouchPhase::Began ? "began" : phase == eng::TouchPhase::Moved ? "moved" : "ended";
     if (phase == eng::TouchPhase::Began) in.FeedTouchDown(s);
     else if (phase == eng::TouchPhase::Moved) in.FeedTouchMove(s);
     else in.FeedTouchUp(s);
-    Command(std::string("touch ") + Number(at.x) + " " + Number(at.y) + " " + name);
+    if (script_) {
+      const char* name = phase == eng::TouchPhase::Began ? "began" : phase == eng::TouchPhase::Moved ? "moved" : "ended";
+      Command(std::string("touch ") + Number(at.x) + " " + Number(at.y) + " " + name);
+    }
     ++stats_.inputs;
   }
 
@@ -437,14 +432,16 @@ class Run {
 
   // ---- the player ------------------------------------------------------------------------
   //
-  // Tries each move it sees in a forked copy of the run, looks a few seconds ahead, and
-  // mostly plays the move that brought progress: a save, stars, a tile that stayed where it
-  // was dropped, a scene change. It never takes a way out (Home, quit).
+  // A child who tries what it sees and keeps to what works: it plays one of the moves on
+  // screen, watches for a moment what it brings (a save, stars, a tile that stayed where it
+  // was dropped, a scene change), and tries no move that brought nothing again until some
+  // move brings something. It never takes a way out (Home, quit).
 
   struct Move {
-    enum Kind { Wait, Tap, Drag } kind = Wait;
+    enum Kind { Tap, Drag } kind = Tap;
     Vec2 from{}, to{};
     eng::Ref<eng::Object> moved;  // the dragged object
+    std::pair<std::uint64_t, std::uint64_t> key;  // the objects it uses, by serial
   };
 
   /// Quitting, and Home inside a game; elsewhere (story scenes, maps) Home is the way on.
@@ -456,13 +453,12 @@ class Run {
   }
 
   std::vector<Move> Moves() {
-    std::vector<Move> out{Move{}};
     std::vector<Move> taps, drags;
     for (eng::Object* o : With(HasButton, true)) {
       const eng::Button& b = *o->GetButton();
       if (!b.enabled || !b.interactable || WayOut(b) || !b.onClick.call) continue;
       if (world_->UiHit(o->Position()) != o) continue;  // under a panel or another button
-      taps.push_back({Move::Tap, o->Position(), o->Position(), {}});
+      taps.push_back({Move::Tap, o->Position(), o->Position(), {}, {o->Serial(), 0}});
     }
     std::vector<eng::Object*> targets;
     for (eng::Object* o : With(HasSprite, true)) {
@@ -474,13 +470,12 @@ class Run {
       if (!c->GetCollider()->enabled) continue;
       const Vec2 at = CentreOf(c);
       for (eng::Object* t : targets)
-        if (t != c && t->Parent() != c) drags.push_back({Move::Drag, at, t->Position(), c->Self()});
+        if (t != c && t->Parent() != c) drags.push_back({Move::Drag, at, t->Position(), c->Self(), {c->Serial(), t->Serial()}});
     }
     std::shuffle(drags.begin(), drags.end(), rng_);
     if (drags.size() > 10) drags.resize(10);
-    out.insert(out.end(), taps.begin(), taps.end());
-    out.insert(out.end(), drags.begin(), drags.end());
-    return out;
+    taps.insert(taps.end(), drags.begin(), drags.end());
+    return taps;
   }
 
   void Apply(const Move& m) {
@@ -489,11 +484,9 @@ class Run {
       Step();
       Touch(m.to, eng::TouchPhase::Ended);
       Step();
-    } else if (m.kind == Move::Drag) {
+    } else {
       Drag(m.from, m.to, Steps(m.from, m.to, 0.8f));
       Step();
-    } else {
-      Wait(Int(6, 40));
     }
   }
 
@@ -508,86 +501,47 @@ class Run {
     return n;
   }
 
-  /// What a move brings within a few seconds, tried in a forked copy of this run. A move
-  /// whose copy fails or dies scores highest: the run then plays it for real and records it.
-  long Score(const Move& m) {
-    int fds[2];
-    if (::pipe(fds) != 0) return 0;
-    pid_t pid = ::fork();
-    if (pid < 0) {
-      ::close(fds[0]);
-      ::close(fds[1]);
-      return 0;
+  /// Plays a move and watches what it brings: more for a save than for stars, more for stars
+  /// than for a tile that stayed where it was dropped (or went), more for that than for a
+  /// new scene; 0 for nothing.
+  long PlayAndWatch(const Move& m) {
+    const long writes = store_->writes;
+    const int stars = StarsShown();
+    const std::string scene = world_->SceneName();
+    const Vec2 home = m.moved ? m.moved.get()->Position() : Vec2{};
+    Apply(m);
+    // Long enough for a star step after a right answer; a new scene is news at once.
+    for (int i = 0; i < 120 && world_->SceneName() == scene && !world_->QuitRequested() && Step(); ++i) {
     }
-    if (pid == 0) {
-      ::close(fds[0]);
-      script_ = nullptr;  // the copy writes nothing of the run
-      const long writes = store_->writes;
-      const int stars = StarsShown();
-      const std::string scene = world_->SceneName();
-      const bool dragged = bool(m.moved);
-      const Vec2 home = dragged ? m.moved.get()->Position() : Vec2{};
-      Apply(m);
-      Wait(120);  // long enough for a star step after a right answer
-      long score = 0;
-      if (!failure_.empty()) {
-        score = kFailing;
-      } else {
-        score += 100 * (store_->writes - writes) + 10 * (StarsShown() - stars);
-        // A tile that stayed where it was dropped, or went, was taken.
-        if (dragged) {
-          eng::Object* o = m.moved.get();
-          if (!o || !o->ActiveInHierarchy() || std::hypot(o->Position().x - home.x, o->Position().y - home.y) > 0.3f)
-            score += 3;
-        }
-        if (world_->SceneName() != scene) score += 1;
-      }
-      (void)!::write(fds[1], &score, sizeof score);
-      ::_exit(0);
+    if (!failure_.empty()) return 0;
+    long score = 100 * (store_->writes - writes) + 10 * std::max(0, StarsShown() - stars);
+    if (m.kind == Move::Drag) {
+      eng::Object* o = m.moved ? m.moved.get() : nullptr;
+      if (!o || !o->ActiveInHierarchy() || std::hypot(o->Position().x - home.x, o->Position().y - home.y) > 0.3f)
+        score += 3;
     }
-    ::close(fds[1]);
-    long score = kFailing;  // a copy that dies or hangs
-    pollfd p{fds[0], POLLIN, 0};
-    if (::poll(&p, 1, 20000) > 0) {
-      long s = 0;
-      if (::read(fds[0], &s, sizeof s) == sizeof s) score = s;
-    }
-    ::close(fds[0]);
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    if (world_->SceneName() != scene) score += 1;
     return score;
   }
-  static constexpr long kFailing = 1L << 40;
 
   void PlayerTurn() {
-    std::vector<Move> moves = Moves();
-    if (moves.size() == 1) {
-      Apply(moves[0]);
+    std::vector<Move> fresh;
+    for (Move& m : Moves())
+      if (!tried_.count(m.key)) fresh.push_back(std::move(m));
+    // Nothing new to try, or a moment's pause: the game may be showing something first.
+    if (fresh.empty() || Chance(0.1)) {
+      if (fresh.empty()) tried_.clear();
+      Wait(Int(6, 40));
       return;
     }
-    if (moves.size() > 7) {  // the wait and six others, so a turn stays quick
-      std::shuffle(moves.begin() + 1, moves.end(), rng_);
-      moves.resize(7);
-    }
-    std::vector<long> scores;
-    for (const Move& m : moves) scores.push_back(Score(m));
-    const long best = *std::max_element(scores.begin(), scores.end());
-    std::vector<std::size_t> top;
-    for (std::size_t i = 0; i < moves.size(); ++i)
-      if (scores[i] == best) top.push_back(i);
-    if (std::getenv("ZBX_DEBUG")) {
-      std::fprintf(stderr, "turn at %.2f s in %s:", double(frame_) * kFrame, world_->SceneName().c_str());
-      for (std::size_t i = 0; i < moves.size(); ++i)
-        std::fprintf(stderr, " %s(%.1f,%.1f->%.1f,%.1f)=%ld", moves[i].kind == Move::Tap ? "tap" : moves[i].kind == Move::Drag ? "drag" : "wait",
-                     moves[i].from.x, moves[i].from.y, moves[i].to.x, moves[i].to.y, scores[i]);
-      std::fprintf(stderr, "\n");
-    }
-    std::size_t choice;
-    if (best >= kFailing) choice = top.front();
-    else if (best > scores[0] && Chance(0.85)) choice = top[std::size_t(Int(0, int(top.size()) - 1))];
-    else if (Chance(0.6)) choice = std::size_t(Int(1, int(moves.size()) - 1));
-    else choice = 0;
-    Apply(moves[choice]);
+    const Move m = fresh[std::size_t(Int(0, int(fresh.size()) - 1))];
+    const long score = PlayAndWatch(m);
+    if (std::getenv("ZBX_DEBUG"))
+      std::fprintf(stderr, "turn at %.2f s in %s: %s (%.1f,%.1f->%.1f,%.1f) = %ld\n", double(frame_) * kFrame,
+                   world_->SceneName().c_str(), m.kind == Move::Tap ? "tap" : "drag", m.from.x, m.from.y, m.to.x, m.to.y,
+                   score);
+    if (score > 0) tried_.clear();
+    else tried_.insert(m.key);
   }
 
   const RunSpec& spec_;
@@ -607,6 +561,7 @@ class Run {
   std::string sceneName_;
   std::uint64_t sceneSerial_ = 0;
   eng::Ref<eng::Object> sceneMarker_;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> tried_;  // the player's moves that brought nothing
 };
 
 }  // namespace
@@ -636,7 +591,7 @@ std::vector<std::string> SceneNames(const std::filesystem::path& data) {
 void Preload(const std::filesystem::path& data) { SharedData(data); }
 
 std::string PlayRun(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats,
-                    const ReplayFiles* replay) {
+                    const ReplayOut* replay) {
   Run run(spec, data, stats, replay);
   return run.Play();
 }

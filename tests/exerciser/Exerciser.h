@@ -1,9 +1,11 @@
 #pragma once
 // The random-input exerciser: plays the real scenes headless with random touches, drags,
-// keys, second fingers and waits, or as a player who mostly answers right, and checks after
-// every frame what must always hold. One run is one seed; its input is written as it goes
-// as a --script file (and its settings as a settings file) the game binary replays.
+// keys, second fingers and waits, or as a player who tries what it sees and keeps to what
+// works, and checks after every frame what must always hold. One run is one seed; its input
+// is written as it goes as a --script file (and its settings as a settings file) the game
+// binary replays.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -31,9 +33,11 @@ struct RunStats {
   std::vector<std::string> finalDump;   ///< what is shown and stored at the end (with replay files)
 };
 
-/// Where a run writes its replay files as it goes (script and settings).
-struct ReplayFiles {
-  std::filesystem::path script, settings;
+/// Where a run writes its replay as it goes (either may be null): one --script line per
+/// input, and the settings it started from as a settings file.
+struct ReplayOut {
+  std::FILE* script = nullptr;
+  std::FILE* settings = nullptr;
 };
 
 /// Every scene of the whole game. Until each has a file, a load of a missing scene is
@@ -47,10 +51,12 @@ std::vector<std::string> SceneNames(const std::filesystem::path& data);
 /// runs forked after share it. PlayRun does it when not done.
 void Preload(const std::filesystem::path& data);
 
-/// Plays one run in this process. Returns "" or what went wrong (the run stops there).
-/// With `replay` set, the run's input and settings are written there as it goes.
+/// Plays one run in this process, in a world of its own. Returns "" or what went wrong (the
+/// run stops there). With `replay` set, the run's input and settings are written there as
+/// it goes. Runs may follow one another in a process: the game's static handles may then
+/// still name objects of an earlier run's world, which act as empty handles.
 std::string PlayRun(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats,
-                    const ReplayFiles* replay);
+                    const ReplayOut* replay);
 
 /// Simulated seconds of one frame.
 inline constexpr double kFrame = 1.0 / 60.0;

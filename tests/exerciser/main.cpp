@@ -1,15 +1,19 @@
 // zb_exerciser: every scene under scenes/, many runs each, with random input and as a
-// player; each run in a child process of its own, so a crash, a sanitizer report or a hang
-// is one failed run with its seed and its replay files, and the others go on.
+// player. Worker processes forked from this one play the runs, one after another, each in
+// a world of its own; a crash, a sanitizer report or a hang ends one run with its seed and
+// its replay files, and a fresh worker goes on with the others.
 //
 //   zb_exerciser [--inputs N] [--seed S] [--jobs J] [--scene NAME]... [--mode random|player|both]
 //                [--random-run N] [--player-run N] [--timeout SECONDS] [--out DIR] [--data DIR]
 //   zb_exerciser --one --scene NAME --mode random|player --seed S --run-inputs N [--out DIR]
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +21,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -115,19 +121,91 @@ double LastTime(const std::filesystem::path& script) {
   return last;
 }
 
-struct Child {
-  pid_t pid;
-  int stats;  // read end of its pipe
-  zbx::RunSpec spec;
-  zbx::ReplayFiles files;
-  Clock::time_point started;
+// The replay of the run a worker plays, in memory the worker shares with this process: it
+// outlives the worker's crash or hang, and becomes files only for a run that failed.
+class SharedReplay {
+ public:
+  explicit SharedReplay(std::size_t scriptBytes) : scriptBytes_(scriptBytes) {
+    void* m = ::mmap(nullptr, kSettingsBytes + scriptBytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) {
+      std::perror("mmap");
+      std::exit(3);
+    }
+    mem_ = static_cast<char*>(m);
+  }
+  ~SharedReplay() { ::munmap(mem_, kSettingsBytes + scriptBytes_); }
+  SharedReplay(const SharedReplay&) = delete;
+  SharedReplay& operator=(const SharedReplay&) = delete;
+
+  /// In the worker, before a run: streams writing straight into the shared memory.
+  zbx::ReplayOut Open() {
+    std::memset(mem_, 0, kSettingsBytes + used_);
+    zbx::ReplayOut out{::fmemopen(Script(), scriptBytes_, "w"), ::fmemopen(mem_, kSettingsBytes, "w")};
+    for (std::FILE* f : {out.script, out.settings})
+      if (f) std::setvbuf(f, nullptr, _IONBF, 0);  // every line lands at once
+    return out;
+  }
+  void Close(const zbx::ReplayOut& out) {
+    for (std::FILE* f : {out.script, out.settings})
+      if (f) std::fclose(f);
+    used_ = ScriptText().size();
+  }
+
+  std::string ScriptText() const { return {Script(), ::strnlen(Script(), scriptBytes_)}; }
+  std::string SettingsText() const { return {mem_, ::strnlen(mem_, kSettingsBytes)}; }
+  bool ScriptFull() const { return ScriptText().size() + 1 >= scriptBytes_; }
+
+ private:
+  static constexpr std::size_t kSettingsBytes = 64 * 1024;
+  char* Script() const { return mem_ + kSettingsBytes; }
+  char* mem_ = nullptr;
+  std::size_t scriptBytes_, used_ = 0;
 };
 
-// What a child sends back when its run ends: counts, then missing scene names, one a line.
-std::string Report(const zbx::RunStats& s) {
+// What a worker sends back when a run ends: a line of counts, the missing scene names one a
+// line, the failure (on one line) when the run failed, and a line "." to close.
+std::string Report(const zbx::RunStats& s, const std::string& failure) {
   std::string r = std::to_string(s.inputs) + " " + std::to_string(s.frames) + " " + std::to_string(s.progressWrites) + "\n";
-  for (auto& m : s.missingScenes) r += m + "\n";
-  return r;
+  for (auto& m : s.missingScenes) r += "missing " + m + "\n";
+  if (!failure.empty()) {
+    std::string one = failure;
+    std::replace(one.begin(), one.end(), '\n', ' ');
+    r += "failed " + one + "\n";
+  }
+  return r + ".\n";
+}
+
+bool WriteAll(int fd, const std::string& s) {
+  for (std::size_t done = 0; done < s.size();) {
+    ssize_t n = ::write(fd, s.data() + done, s.size() - done);
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+struct Worker {
+  pid_t pid = -1;
+  int commands = -1, reports = -1;  // this process's ends of its two pipes
+  std::unique_ptr<SharedReplay> replay;
+  std::optional<std::size_t> run;  // the run it plays
+  Clock::time_point started;
+  std::string pending;  // report bytes read so far
+};
+
+// A worker: reads run numbers, plays each run and reports it, until its command pipe closes.
+[[noreturn]] void WorkerLoop(const Args& a, const std::vector<zbx::RunSpec>& runs, int commands, int reports,
+                             SharedReplay& replay) {
+  ::setpgid(0, 0);
+  std::size_t index = 0;
+  while (::read(commands, &index, sizeof index) == ssize_t(sizeof index)) {
+    zbx::ReplayOut out = replay.Open();
+    zbx::RunStats stats;
+    std::string failure = zbx::PlayRun(runs[index], a.data, stats, &out);
+    replay.Close(out);
+    if (!WriteAll(reports, Report(stats, failure))) break;
+  }
+  ::_exit(0);
 }
 
 int RunOne(const Args& a) {
@@ -135,16 +213,20 @@ int RunOne(const Args& a) {
     Usage("--one needs one --scene, --mode random or player, --seed and --run-inputs");
   zbx::RunSpec spec{a.scenes[0], a.random ? zbx::Mode::Random : zbx::Mode::Player, a.seed, a.runInputs};
   std::filesystem::create_directories(a.out);
-  zbx::ReplayFiles files{a.out / (Name(spec) + ".script"), a.out / (Name(spec) + ".settings")};
+  const std::filesystem::path script = a.out / (Name(spec) + ".script"), settings = a.out / (Name(spec) + ".settings");
+  zbx::ReplayOut out{std::fopen(script.c_str(), "w"), std::fopen(settings.c_str(), "w")};
+  if (out.script) std::setvbuf(out.script, nullptr, _IOLBF, 0);  // lines survive a crash
   zbx::RunStats stats;
-  std::string failure = zbx::PlayRun(spec, a.data, stats, &files);
+  std::string failure = zbx::PlayRun(spec, a.data, stats, &out);
+  for (std::FILE* f : {out.script, out.settings})
+    if (f) std::fclose(f);
   for (auto& l : stats.finalDump) std::printf("dump: %s\n", l.c_str());
   std::printf("%s run from \"%s\", seed %llu: %ld inputs, %.1f simulated s, %ld progress writes%s%s\n",
               zbx::ModeName(spec.mode), spec.scene.c_str(), static_cast<unsigned long long>(spec.seed), stats.inputs,
               stats.frames * zbx::kFrame, stats.progressWrites, failure.empty() ? "" : "\nFAILED: ", failure.c_str());
   std::printf("replay: zibrondo --headless --scene %s --seed %llu --settings %s --script %s --seconds %.3f\n",
-              spec.scene.c_str(), static_cast<unsigned long long>(spec.seed), files.settings.c_str(),
-              files.script.c_str(), LastTime(files.script) + 1);
+              spec.scene.c_str(), static_cast<unsigned long long>(spec.seed), settings.c_str(), script.c_str(),
+              LastTime(script) + 1);
   return failure.empty() ? 0 : 1;
 }
 
@@ -159,8 +241,7 @@ int main(int argc, char** argv) {
   if (scenes.empty()) Usage("no scenes under " + (a.data / "scenes").string());
   std::filesystem::create_directories(a.out);
 
-  // The budget: most of it random input, the rest the player (whose turns cost more, as
-  // each looks ahead), spread over the scenes.
+  // The budget: most of it random input, the rest the player, spread over the scenes.
   const double randomShare = a.random ? (a.player ? 0.85 : 1.0) : 0.0;
   auto runsFor = [&](double share, int perRun) {
     return share <= 0 ? 0 : std::max(1, int(std::ceil(double(a.inputs) * share / double(scenes.size() * perRun))));
@@ -177,110 +258,165 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   const auto start = Clock::now();
-  zbx::Preload(a.data);
+  zbx::Preload(a.data);  // before the workers are forked, so that they share it
+  ::signal(SIGPIPE, SIG_IGN);
+  // Room for every line a run writes: one an input, and a few more.
+  const std::size_t scriptBytes = 64 * 1024 + std::size_t(std::max(a.randomRun, a.playerRun)) * 192;
   long inputs = 0, frames = 0, randomWrites = 0, playerWrites = 0;
   struct PerMode { long inputs = 0, frames = 0; double seconds = 0; } perMode[2];
   std::map<std::string, int> missing;
   std::vector<std::string> failures;
-  std::vector<Child> active;
+  std::vector<Worker> workers(std::size_t(a.jobs));
   std::size_t next = 0;
 
-  auto launch = [&](const zbx::RunSpec& spec) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
+  auto spawn = [&](Worker& w) {
+    int c[2], r[2];
+    if (::pipe(c) != 0 || ::pipe(r) != 0) {
       std::perror("pipe");
       std::exit(3);
     }
-    zbx::ReplayFiles files{a.out / ("run-" + Name(spec) + ".script"), a.out / ("run-" + Name(spec) + ".settings")};
+    if (!w.replay) w.replay = std::make_unique<SharedReplay>(scriptBytes);
     std::fflush(stdout);
     pid_t pid = ::fork();
-    if (pid == 0) {
-      ::setpgid(0, 0);  // its lookahead copies go with it on a timeout
-      ::close(fds[0]);
-      zbx::RunStats stats;
-      std::string failure = zbx::PlayRun(spec, a.data, stats, &files);
-      std::string r = Report(stats);
-      (void)!::write(fds[1], r.data(), r.size());
-      if (!failure.empty()) {
-        std::fprintf(stderr, "exerciser: FAILED %s run from \"%s\", seed %llu: %s\n", zbx::ModeName(spec.mode),
-                     spec.scene.c_str(), static_cast<unsigned long long>(spec.seed), failure.c_str());
-        std::fflush(stderr);
-        ::_exit(1);
-      }
-      ::_exit(0);
+    if (pid < 0) {
+      std::perror("fork");
+      std::exit(3);
     }
-    ::close(fds[1]);
-    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
-    active.push_back({pid, fds[0], spec, files, Clock::now()});
+    if (pid == 0) {
+      for (Worker& o : workers)  // the other workers' pipes stay theirs
+        for (int fd : {o.commands, o.reports})
+          if (fd >= 0) ::close(fd);
+      ::close(c[1]);
+      ::close(r[0]);
+      WorkerLoop(a, runs, c[0], r[1], *w.replay);
+    }
+    ::close(c[0]);
+    ::close(r[1]);
+    w.pid = pid;
+    w.commands = c[1];
+    w.reports = r[0];
+    w.run.reset();
+    w.pending.clear();
   };
 
-  auto finish = [&](Child& c, int status, bool timedOut) {
-    std::string report;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(c.stats, buf, sizeof buf)) > 0;) report.append(buf, std::size_t(n));
-    ::close(c.stats);
+  auto keepReplay = [&](const Worker& w, const zbx::RunSpec& spec, std::filesystem::path& script,
+                        std::filesystem::path& settings) {
+    script = a.out / ("failed-" + Name(spec) + ".script");
+    settings = a.out / ("failed-" + Name(spec) + ".settings");
+    std::ofstream(script, std::ios::binary | std::ios::trunc)
+        << w.replay->ScriptText() << (w.replay->ScriptFull() ? "# (the replay was cut here: no more room)\n" : "");
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << w.replay->SettingsText();
+  };
+
+  // A run ended: `report` is what the worker sent ("" when it died or hung before it could).
+  auto finish = [&](Worker& w, const std::string& report, const std::string& death) {
+    const zbx::RunSpec& spec = runs[*w.run];
     std::istringstream in(report);
-    long i = 0, f = 0, w = 0;
-    in >> i >> f >> w;
+    long i = 0, f = 0, pw = 0;
+    in >> i >> f >> pw;
+    std::string why = death;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("missing ", 0) == 0) ++missing[line.substr(8)];
+      else if (line.rfind("failed ", 0) == 0) why = line.substr(7);
+    }
     inputs += i;
     frames += f;
-    (c.spec.mode == zbx::Mode::Player ? playerWrites : randomWrites) += w;
-    PerMode& pm = perMode[c.spec.mode == zbx::Mode::Player ? 1 : 0];
+    (spec.mode == zbx::Mode::Player ? playerWrites : randomWrites) += pw;
+    PerMode& pm = perMode[spec.mode == zbx::Mode::Player ? 1 : 0];
     pm.inputs += i;
     pm.frames += f;
-    pm.seconds += std::chrono::duration<double>(Clock::now() - c.started).count();
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty()) ++missing[line];
-    const bool ok = !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (ok) {
-      std::filesystem::remove(c.files.script);
-      std::filesystem::remove(c.files.settings);
-      return;
+    pm.seconds += std::chrono::duration<double>(Clock::now() - w.started).count();
+    if (!why.empty()) {
+      std::filesystem::path script, settings;
+      keepReplay(w, spec, script, settings);
+      char line[4096];
+      std::snprintf(line, sizeof line,
+                    "%s run from \"%s\", seed %llu, %d inputs: %s\n"
+                    "  again:  zb_exerciser --one --scene %s --mode %s --seed %llu --run-inputs %d\n"
+                    "  replay: zibrondo --headless --scene %s --seed %llu --settings %s --script %s --seconds %.3f",
+                    zbx::ModeName(spec.mode), spec.scene.c_str(), static_cast<unsigned long long>(spec.seed),
+                    spec.inputs, why.c_str(), spec.scene.c_str(), zbx::ModeName(spec.mode),
+                    static_cast<unsigned long long>(spec.seed), spec.inputs, spec.scene.c_str(),
+                    static_cast<unsigned long long>(spec.seed), settings.c_str(), script.c_str(), LastTime(script) + 1);
+      std::printf("exerciser: FAILED %s\n", line);
+      std::fflush(stdout);
+      failures.push_back(line);
     }
-    std::string why = timedOut ? "hung (no end after " + std::to_string(int(a.timeout)) + " s)"
-                      : WIFSIGNALED(status) ? std::string("died of signal ") + strsignal(WTERMSIG(status))
-                                            : "ended with exit code " + std::to_string(WEXITSTATUS(status));
-    zbx::ReplayFiles kept{a.out / ("failed-" + Name(c.spec) + ".script"), a.out / ("failed-" + Name(c.spec) + ".settings")};
-    std::error_code ec;
-    std::filesystem::rename(c.files.script, kept.script, ec);
-    std::filesystem::rename(c.files.settings, kept.settings, ec);
-    char line[2048];
-    std::snprintf(line, sizeof line,
-                  "%s run from \"%s\", seed %llu, %d inputs: %s\n"
-                  "  again:  zb_exerciser --one --scene %s --mode %s --seed %llu --run-inputs %d\n"
-                  "  replay: zibrondo --headless --scene %s --seed %llu --settings %s --script %s --seconds %.3f",
-                  zbx::ModeName(c.spec.mode), c.spec.scene.c_str(), static_cast<unsigned long long>(c.spec.seed),
-                  c.spec.inputs, why.c_str(), c.spec.scene.c_str(), zbx::ModeName(c.spec.mode),
-                  static_cast<unsigned long long>(c.spec.seed), c.spec.inputs, c.spec.scene.c_str(),
-                  static_cast<unsigned long long>(c.spec.seed), kept.settings.c_str(), kept.script.c_str(),
-                  LastTime(kept.script) + 1);
-    std::printf("exerciser: FAILED %s\n", line);
-    std::fflush(stdout);
-    failures.push_back(line);
+    w.run.reset();
   };
 
-  while (next < runs.size() || !active.empty()) {
-    while (next < runs.size() && int(active.size()) < a.jobs) launch(runs[next++]);
-    bool reaped = false;
-    for (std::size_t i = 0; i < active.size(); ++i) {
-      int status = 0;
-      pid_t r = ::waitpid(active[i].pid, &status, WNOHANG);
-      bool timedOut = false;
-      if (r == 0) {
-        if (std::chrono::duration<double>(Clock::now() - active[i].started).count() < a.timeout) continue;
-        ::kill(-active[i].pid, SIGKILL);
-        ::kill(active[i].pid, SIGKILL);
-        ::waitpid(active[i].pid, &status, 0);
-        timedOut = true;
-      }
-      ::kill(-active[i].pid, SIGKILL);  // any lookahead copy still about
-      finish(active[i], status, timedOut);
-      active.erase(active.begin() + std::ptrdiff_t(i));
-      reaped = true;
-      break;
+  // A worker that died or was killed: its run (if any) fails with what happened to it.
+  auto bury = [&](Worker& w, int status, bool hung) {
+    if (w.run) {
+      std::string why = hung                  ? "hung (no end after " + std::to_string(int(a.timeout)) + " s)"
+                        : WIFSIGNALED(status) ? std::string("died of signal ") + strsignal(WTERMSIG(status))
+                                              : "ended with exit code " + std::to_string(WEXITSTATUS(status));
+      finish(w, w.pending, why);
     }
-    if (!reaped) ::usleep(2000);
+    ::close(w.commands);
+    ::close(w.reports);
+    w.commands = w.reports = -1;
+    w.pid = -1;
+  };
+
+  auto busy = [&] { return std::any_of(workers.begin(), workers.end(), [](const Worker& w) { return bool(w.run); }); };
+  while (next < runs.size() || busy()) {
+    for (Worker& w : workers) {
+      if (w.pid < 0 && next < runs.size()) spawn(w);
+      if (w.pid >= 0 && !w.run && next < runs.size()) {
+        w.run = next++;
+        w.started = Clock::now();
+        if (!WriteAll(w.commands, std::string(reinterpret_cast<const char*>(&*w.run), sizeof(std::size_t)))) {
+          int status = 0;
+          ::waitpid(w.pid, &status, 0);
+          bury(w, status, false);
+        }
+      }
+    }
+    // Wait for a report, a worker's end, or the next deadline.
+    std::vector<pollfd> fds;
+    std::vector<Worker*> of;
+    double wait = 1.0;
+    for (Worker& w : workers)
+      if (w.run) {
+        fds.push_back({w.reports, POLLIN, 0});
+        of.push_back(&w);
+        wait = std::min(wait, a.timeout - std::chrono::duration<double>(Clock::now() - w.started).count());
+      }
+    if (fds.empty()) continue;
+    ::poll(fds.data(), fds.size(), std::max(0, int(std::ceil(wait * 1000))));
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+      Worker& w = *of[i];
+      if (fds[i].revents) {
+        char buf[4096];
+        const ssize_t n = ::read(w.reports, buf, sizeof buf);
+        if (n > 0) {
+          w.pending.append(buf, std::size_t(n));
+          // A report begins with its line of counts, so its closing line follows a newline.
+          if (auto end = w.pending.find("\n.\n"); end != std::string::npos) {
+            finish(w, w.pending.substr(0, end + 1), "");
+            w.pending.erase(0, end + 3);
+          }
+          continue;
+        }
+        int status = 0;  // the worker is gone
+        ::waitpid(w.pid, &status, 0);
+        bury(w, status, false);
+      } else if (std::chrono::duration<double>(Clock::now() - w.started).count() >= a.timeout) {
+        ::kill(-w.pid, SIGKILL);
+        ::kill(w.pid, SIGKILL);
+        int status = 0;
+        ::waitpid(w.pid, &status, 0);
+        bury(w, status, true);
+      }
+    }
   }
+  for (Worker& w : workers)
+    if (w.pid >= 0) {
+      ::close(w.commands);  // the worker's read ends: it leaves
+      ::waitpid(w.pid, nullptr, 0);
+      ::close(w.reports);
+    }
 
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   const double simulated = double(frames) * zbx::kFrame;
