@@ -131,8 +131,14 @@ Body& Object::AddBody() {
   if (!body_ && world_->Resolve(id_)) ++world_->Internal().bodyObjects;  // staged objects count when they go live
   return Attach(body_);
 }
-Animator& Object::AddAnimator() { return Attach(animator_); }
-AudioSource& Object::AddAudio() { return Attach(audio_); }
+Animator& Object::AddAnimator() {
+  if (!animator_ && world_->Resolve(id_)) world_->Internal().listsStale = true;
+  return Attach(animator_);
+}
+AudioSource& Object::AddAudio() {
+  if (!audio_ && world_->Resolve(id_)) world_->Internal().listsStale = true;
+  return Attach(audio_);
+}
 Button& Object::AddButton() { return Attach(button_); }
 Image& Object::AddImage() { return Attach(image_); }
 Text& Object::AddText() { return Attach(text_); }

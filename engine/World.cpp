@@ -101,6 +101,28 @@ void World::Impl::Commit(const std::vector<Object*>& objs) {
     notStarted += o->Scripts().size();
     if (o->GetBody()) ++bodyObjects;
   }
+  listsStale = true;
+}
+
+void World::Impl::RefreshLists() {
+  if (!listsStale) return;
+  listsStale = false;
+  scripted.clear();
+  unstarted.clear();
+  unstartedAt.clear();
+  animated.clear();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Object* o = order[i];
+    if (!o) continue;
+    if (!o->Scripts().empty()) scripted.push_back(o);
+    for (auto& s : o->Scripts())
+      if (!s->Started()) {
+        unstarted.push_back(o);
+        unstartedAt.push_back(i);
+        break;
+      }
+    if (o->GetAnimator() || o->GetAudio()) animated.push_back(o);
+  }
 }
 
 void World::Impl::Discard(const std::vector<Object*>& objs) {
@@ -227,6 +249,7 @@ void RemoveTree(World& w, World::Impl& impl, Object* o) {
   for (Object* c : kids) RemoveTree(w, impl, c);
   impl.physics->Forget(*o);
   if (o->GetBody()) --impl.bodyObjects;
+  impl.listsStale = true;
   for (auto& s : o->Scripts())
     if (!s->Started() && impl.notStarted > 0) --impl.notStarted;
   ObjectAccess::Detach(*o);
@@ -397,14 +420,18 @@ void World::LoadScene(std::string_view name) {
 
 // ---- lifecycle ------------------------------------------------------------------------
 
+// Passes in creation order until one starts nothing. An object that a start makes, or that
+// gains a script, is met later in the same pass when it comes after the one starting.
 void World::RunStarts() {
   if (impl_->notStarted == 0) return;
   bool progress = true;
   while (progress && impl_->notStarted > 0) {
     progress = false;
-    for (std::size_t i = 0; i < impl_->order.size(); ++i) {
-      Object* o = impl_->order[i];
-      if (!o || o->Scripts().empty() || o->IsDestroying() || !Shown(o)) continue;
+    impl_->RefreshLists();
+    const auto& list = impl_->unstarted;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Object* o = list[i];
+      if (o->IsDestroying() || !Shown(o)) continue;
       auto& scripts = ObjectAccess::Scripts(*o);
       for (std::size_t k = 0; k < scripts.size(); ++k) {
         Behaviour* b = scripts[k].get();
@@ -412,20 +439,33 @@ void World::RunStarts() {
         if (Halted()) return;
         BehaviourAccess::Started(*b) = true;
         if (impl_->notStarted > 0) --impl_->notStarted;
+        impl_->listsStale = true;
         b->Start();
         progress = true;
         if (!Resolve(o->Id())) break;
+      }
+      if (impl_->listsStale) {
+        // Made again: go on with the objects after this one in creation order.
+        const auto& ord = impl_->order;
+        const std::size_t at = std::size_t(std::find(ord.begin(), ord.end(), o) - ord.begin());
+        impl_->RefreshLists();
+        const auto& pos = impl_->unstartedAt;
+        i = std::size_t(std::upper_bound(pos.begin(), pos.end(), at) - pos.begin()) - 1;
       }
     }
   }
 }
 
+// Objects made during the walk are not visited; nothing leaves the world before it ends,
+// so the list made at its start holds.
 template <class Fn>
 void World::ForEachRunning(Fn fn) {
-  std::size_t n = impl_->order.size();
+  impl_->RefreshLists();
+  const auto& list = impl_->scripted;
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Object* o = impl_->order[i];
-    if (!o || o->Scripts().empty() || !Shown(o)) continue;
+    Object* o = list[i];
+    if (!Shown(o)) continue;
     auto& scripts = ObjectAccess::Scripts(*o);
     for (std::size_t k = 0; k < scripts.size(); ++k) {
       Behaviour* b = scripts[k].get();
@@ -530,9 +570,8 @@ void World::RunDue() {
 
 void World::Animate() {
   double dt = time_.scaledDeltaUs_ * 1e-6, real = time_.unscaledDeltaUs_ * 1e-6;
-  for (std::size_t i = 0; i < impl_->order.size(); ++i) {
-    Object* o = impl_->order[i];
-    if (!o) continue;
+  impl_->RefreshLists();  // nothing here makes or removes objects or parts
+  for (Object* o : impl_->animated) {
     if (Animator* a = o->GetAnimator()) a->Tick(dt, a->enabled && Shown(o));
     if (AudioSource* s = o->GetAudio()) s->Advance(real);
   }
@@ -778,6 +817,7 @@ Behaviour& Object::AddScript(std::unique_ptr<Behaviour> script) {
   scripts_.push_back(std::move(script));
   if (world_->Resolve(id_)) {
     ++world_->impl_->notStarted;
+    world_->impl_->listsStale = true;
     BehaviourAccess::Awoken(*b) = true;
     b->Awake();
   }

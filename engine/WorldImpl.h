@@ -56,6 +56,13 @@ struct World::Impl {
   std::size_t notStarted = 0;  ///< scripts on live objects that have not started
   /// Live objects with a Body part. With none, nothing moves or touches in a fixed step.
   std::size_t bodyObjects = 0;
+  /// The live objects each walk of a frame visits, in creation order: those with scripts,
+  /// those with a script not started yet, those with an animator or an audio source. Made
+  /// again from `order` (RefreshLists) once objects, scripts or those parts came or went, or
+  /// scripts started (`listsStale`).
+  std::vector<Object*> scripted, unstarted, animated;
+  std::vector<std::size_t> unstartedAt;  ///< where in `order` each of `unstarted` stands
+  bool listsStale = true;
   bool inLoad = false;         ///< inside a load's created/start pass: requests chain
   bool inFrame = false;        ///< inside Frame(): an immediate load would pull objects from under it
   bool checkClips = false;
@@ -65,6 +72,7 @@ struct World::Impl {
   Object* NewObject(World& w, const std::string& name, Object* parent);
   void Commit(const std::vector<Object*>& objs);
   void Discard(const std::vector<Object*>& objs);
+  void RefreshLists();
 };
 
 struct ObjectAccess {

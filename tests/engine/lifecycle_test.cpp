@@ -15,9 +15,24 @@ class Opener : public eng::Behaviour {
   void Update() override { GetWorld().OpenScene("Third"); }
 };
 
+/// At its start, makes an object with a probe and gives probes to two objects made before
+/// it, one before it in creation order and one after.
+class Maker : public eng::Behaviour {
+ public:
+  void Start() override {
+    Events().push_back("start maker");
+    eng::World& w = GetWorld();
+    auto probe = [&](eng::Object& o, const std::string& id) { static_cast<Probe*>(w.AddScript(o, "Probe"))->id = id; };
+    probe(w.CreateObject("made"), "made");
+    probe(*w.Find("later"), "later");
+    probe(*w.Find("first"), "first");
+  }
+};
+
 }  // namespace
 
 ZB_SCRIPT(Opener, c) { (void)c; }
+ZB_SCRIPT(Maker, c) { (void)c; }
 
 namespace {
 
@@ -38,6 +53,22 @@ TEST_F(Lifecycle, EveryObjectIsCreatedBeforeAnyStartAndHiddenOnesAreCreatedToo) 
   h.Step();
   EXPECT_EQ(h.Script<Probe>("a").updates, 1);
   EXPECT_EQ(h.Script<Probe>("hidden").updates, 0);
+}
+
+TEST_F(Lifecycle, WhatAStartMakesOrGivesScriptsStartsInTheSameFrameInCreationOrder) {
+  zbtest::Harness h(probes::EngineScenes());
+  eng::World& w = h.World();
+  w.CreateObject("first");
+  w.AddScript(w.CreateObject("maker"), "Maker");
+  static_cast<Probe*>(w.AddScript(w.CreateObject("b"), "Probe"))->id = "b";
+  w.CreateObject("later");
+  h.Step();
+  std::vector<std::string> starts;
+  for (const auto& e : Events())
+    if (e.rfind("start ", 0) == 0) starts.push_back(e);
+  // One pass meets what comes after the maker; a next pass the one before it.
+  EXPECT_EQ(starts, (std::vector<std::string>{"start maker", "start b", "start later", "start made", "start first"}));
+  for (const char* id : {"b", "later", "made", "first"}) EXPECT_EQ(h.Script<Probe>(id).updates, 1) << id;
 }
 
 TEST_F(Lifecycle, StartWaitsForTheNextStartPointAfterAShowAndSeesTheFinalPosition) {
