@@ -795,16 +795,29 @@ std::vector<Object*> World::DrawList() const {
   return out;
 }
 
+namespace {
+// The UI draw list walked from its top down (UiDrawList backwards): the last root first,
+// in each object its children, last first, and then the object.
+Object* TopHit(Object* o, Vec2 p) {
+  if (!o->ActiveSelf()) return nullptr;
+  const auto& kids = o->Children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (Object* hit = TopHit(*it, p)) return hit;
+  if (!o->GetButton() && !o->GetPanel()) return nullptr;
+  Vec2 c = o->Position(), s = o->WorldScale();
+  if (Button* b = o->GetButton())
+    if (Inside(p, c, b->size, s)) return o;
+  if (Panel* pn = o->GetPanel())
+    if (pn->enabled && pn->blocks && Inside(p, c, pn->size, s)) return o;
+  return nullptr;
+}
+}  // namespace
+
 Object* World::UiHit(Vec2 p) const {
-  std::vector<Object*> ui = UiDrawList();
-  for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
-    Object* o = *it;
-    Vec2 c = o->Position(), s = o->WorldScale();
-    if (Button* b = o->GetButton())
-      if (Inside(p, c, b->size, s)) return o;
-    if (Panel* pn = o->GetPanel())
-      if (pn->enabled && pn->blocks && Inside(p, c, pn->size, s)) return o;
-  }
+  const auto& order = impl_->order;
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (*it && !(*it)->Parent())
+      if (Object* hit = TopHit(*it, p)) return hit;
   return nullptr;
 }
 

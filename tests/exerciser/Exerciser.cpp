@@ -1,6 +1,7 @@
 #include "tests/exerciser/Exerciser.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -220,6 +221,7 @@ class Run {
     for (auto& [k, v] : initial_) store_->Put(k, v);
     wo.settings = std::move(store);
     wo.random = std::make_unique<eng::SeededRandom>(spec_.seed);
+    wo.sceneLoaded = [this](const std::string&) { ++loads_; };
     world_ = std::make_unique<eng::World>(std::move(wo));
     checkedWrites_ = -1;
   }
@@ -277,22 +279,12 @@ class Run {
       }
     }
 
-    // A new scene: its first root that does not survive loads is another object.
-    if (!sceneMarker_ || world_->SceneName() != sceneName_) {
-      std::uint64_t serial = 0;
-      for (eng::Object* r : world_->Roots())
-        if (!r->IsPersistent()) {
-          serial = r->Serial();
-          sceneMarker_ = r->Self();
-          break;
-        }
-      if (serial != sceneSerial_ || world_->SceneName() != sceneName_) {
-        sceneSerial_ = serial;
-        sceneName_ = world_->SceneName();
-        const float scale = world_->GetTime().TimeScale();
-        if (!OwnsTimeScale(sceneName_) && scale != 1.0f)
-          return "scene \"" + sceneName_ + "\" started with time scale " + Number(scale) + ", not 1";
-      }
+    // A scene loaded in this frame (the last, when loads chained) has run its starts.
+    if (loads_ != checkedLoads_) {
+      checkedLoads_ = loads_;
+      const float scale = world_->GetTime().TimeScale();
+      if (!OwnsTimeScale(world_->SceneName()) && scale != 1.0f)
+        return "scene \"" + world_->SceneName() + "\" started with time scale " + Number(scale) + ", not 1";
     }
     return "";
   }
@@ -307,10 +299,26 @@ class Run {
 
   // ---- inputs, each written to the replay script -----------------------------------------
 
-  void Command(const std::string& text) {
+  // A line of the script: the time of frame `frame_` (which the program runs at
+  // frame_ * 16667 us), the command, and up to two numbers after it, as "%.9g" writes them.
+  void Command(std::string_view text, const float* numbers = nullptr, std::string_view after = {}) {
     if (!script_) return;
-    // Fed before frame `frame_`, which the program runs at frame_ * 16667 us.
-    std::fprintf(script_, "%.6f %s\n", double(frame_) * 16667e-6, text.c_str());
+    char line[256];
+    char* at = std::to_chars(line, line + 40, double(frame_) * 16667e-6, std::chars_format::fixed, 6).ptr;
+    *at++ = ' ';
+    auto put = [&](std::string_view s) {
+      const std::size_t n = std::min(s.size(), std::size_t(line + sizeof line - 1 - at));
+      at = std::copy_n(s.data(), n, at);
+    };
+    put(text);
+    for (int i = 0; numbers && i < 2; ++i) {
+      *at++ = ' ';
+      at = std::to_chars(at, at + 40, double(numbers[i]), std::chars_format::general, 9).ptr;
+    }
+    if (!after.empty()) *at++ = ' ';
+    put(after);
+    *at++ = '\n';
+    std::fwrite(line, 1, std::size_t(at - line), script_);
   }
 
   void Touch(Vec2 at, eng::TouchPhase phase) {
@@ -319,17 +327,15 @@ class Run {
     if (phase == eng::TouchPhase::Began) in.FeedTouchDown(s);
     else if (phase == eng::TouchPhase::Moved) in.FeedTouchMove(s);
     else in.FeedTouchUp(s);
-    if (script_) {
-      const char* name = phase == eng::TouchPhase::Began ? "began" : phase == eng::TouchPhase::Moved ? "moved" : "ended";
-      Command(std::string("touch ") + Number(at.x) + " " + Number(at.y) + " " + name);
-    }
+    const float xy[2] = {at.x, at.y};
+    Command("touch", xy, phase == eng::TouchPhase::Began ? "began" : phase == eng::TouchPhase::Moved ? "moved" : "ended");
     ++stats_.inputs;
   }
 
   void SecondFinger(bool down) {
     world_->GetInput().FeedExtraFinger(down);
     extraFingers_ = down ? extraFingers_ + 1 : std::max(0, extraFingers_ - 1);
-    Command(std::string("touch2 0 0 ") + (down ? "began" : "ended"));
+    Command(down ? "touch2 0 0 began" : "touch2 0 0 ended");
     ++stats_.inputs;
   }
 
@@ -558,9 +564,7 @@ class Run {
   long frame_ = 0;
   int extraFingers_ = 0;
   std::string failure_;
-  std::string sceneName_;
-  std::uint64_t sceneSerial_ = 0;
-  eng::Ref<eng::Object> sceneMarker_;
+  long loads_ = 0, checkedLoads_ = 0;
   std::set<std::pair<std::uint64_t, std::uint64_t>> tried_;  // the player's moves that brought nothing
 };
 
