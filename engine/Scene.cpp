@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/Animator.h"
 #include "engine/WorldImpl.h"
@@ -162,7 +164,12 @@ class Builder {
   std::shared_ptr<const SceneFile> source_;
   const json* templates_;  ///< inside source_
   BuildResult result_;
-  std::multimap<std::string, Object*> byName_;
+  /// Objects by name (the key views the object's own name); `several` when names repeat.
+  struct Named {
+    Object* object;
+    bool several;
+  };
+  std::unordered_map<std::string_view, Named> byName_;
 
   struct PendingScript {
     Object* obj;
@@ -294,7 +301,7 @@ class Builder {
                                                "panel", "animator", "scripts", "children", "comment"};
     Object* o = impl_.NewObject(w_, name, parent);
     result_.objects.push_back(o);
-    byName_.emplace(name, o);
+    if (auto [at, fresh] = byName_.try_emplace(o->Name(), Named{o, false}); !fresh) at->second.several = true;
 
     PartReader top(*this, j, name, "", keys);
     bool active = true;
@@ -478,17 +485,17 @@ class Builder {
   // ---- binding ---------------------------------------------------------------------
 
   Object* Lookup(const std::string& name, std::string& why) {
-    auto [a, b] = byName_.equal_range(name);
-    if (a == b) {
+    auto at = byName_.find(name);
+    if (at == byName_.end()) {
       why = "expected the name of an object in this " + std::string(scopeNote_.empty() ? "file" : "template") +
             ", found \"" + name + "\", which is not there";
       return nullptr;
     }
-    if (std::next(a) != b) {
+    if (at->second.several) {
       why = "expected a unique object name, found \"" + name + "\", which several objects use";
       return nullptr;
     }
-    return a->second;
+    return at->second.object;
   }
 
   template <class E>
@@ -591,7 +598,12 @@ class Builder {
                          ", found \"" + t->Name() + "\" without one" + at);
         return false;
       }
-      boundTargets_[{ps.script, f.name}].push_back(t);
+      // Kept only for a field whose animators' triggers are checked (CheckTriggers).
+      for (auto& tu : ps.script->Info().triggerUses)
+        if (tu.field == f.name) {
+          boundTargets_[{ps.script, f.name}].push_back(t);
+          break;
+        }
       return true;
     };
     if (f.list) {
