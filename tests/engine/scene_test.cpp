@@ -162,6 +162,7 @@ TEST_F(Scenes, BadDataIsRejectedWithFileObjectClassAndFieldAndTheSceneIsKept) {
       {"integer too big", "/objects/0/scripts/0/fields/count", 4294967296ull, false, {"\"count\"", "32-bit"}},
       {"number too big", "/objects/0/scripts/0/fields/speed", 1e300, false, {"\"speed\"", "expected a number"}},
       {"unknown object", "/objects/0/scripts/0/fields/target", "nobody", false, {"\"target\"", "\"nobody\""}},
+      {"a name two objects use", "/objects/2/name", "box", false, {"\"target\"", "\"box\"", "several objects use"}},
       {"missing part", "/objects/0/scripts/0/fields/anim", "box", false, {"\"anim\"", "animator", "\"box\""}},
       {"missing script", "/objects/0/scripts/0/fields/peer", "box", false, {"\"peer\"", "\"box\""}},
       {"list too short", "/objects/0/scripts/0/fields/numbers", json::array(), false, {"\"numbers\"", "1 to 5", "found 0"}},
