@@ -111,7 +111,7 @@ class Store : public eng::SettingsStore {
 };
 
 // What every run of the process reads alike: picture names, the sound catalogue and the
-// parsed scene files, read once (before the runs are forked, so they share them).
+// parsed scene files, read once (before the workers are forked, so that they share them).
 struct Shared {
   std::shared_ptr<eng::PictureCatalogue> pictures = std::make_shared<eng::PictureCatalogue>();
   std::shared_ptr<const eng::SoundCatalogue> sounds;

@@ -48,7 +48,7 @@ const std::vector<std::string>& WholeGame();
 std::vector<std::string> SceneNames(const std::filesystem::path& data);
 
 /// Reads what every run reads alike (pictures, sounds, scene files) once for the process;
-/// runs forked after share it. PlayRun does it when not done.
+/// workers forked after share it. PlayRun does it when not done.
 void Preload(const std::filesystem::path& data);
 
 /// Plays one run in this process, in a world of its own. Returns "" or what went wrong (the
