@@ -6,7 +6,6 @@
 //   zb_exerciser [--inputs N] [--seed S] [--jobs J] [--scene NAME]... [--mode random|player|both]
 //                [--random-run N] [--player-run N] [--timeout SECONDS] [--out DIR] [--data DIR]
 //   zb_exerciser --one --scene NAME --mode random|player --seed S --run-inputs N [--out DIR]
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -125,7 +124,7 @@ double LastTime(const std::filesystem::path& script) {
 // outlives the worker's crash or hang, and becomes files only for a run that failed.
 class SharedReplay {
  public:
-  explicit SharedReplay(std::size_t scriptBytes) : scriptBytes_(scriptBytes) {
+  explicit SharedReplay(std::size_t scriptBytes) : scriptBytes_(scriptBytes), used_(scriptBytes) {
     void* m = ::mmap(nullptr, kSettingsBytes + scriptBytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (m == MAP_FAILED) {
       std::perror("mmap");
@@ -159,7 +158,8 @@ class SharedReplay {
   static constexpr std::size_t kSettingsBytes = 64 * 1024;
   char* Script() const { return mem_ + kSettingsBytes; }
   char* mem_ = nullptr;
-  std::size_t scriptBytes_, used_ = 0;
+  std::size_t scriptBytes_;
+  std::size_t used_;  // script bytes the worker's last run left (all, before its first)
 };
 
 // What a worker sends back when a run ends: a line of counts, the missing scene names one a
