@@ -72,13 +72,20 @@ TEST(RoadWindow, TheEasyRoadPlaysInTheWindowWithAScreenshotOfEveryScene) {
   for (const auto& r : copione)
     if (const auto k = r.find(" shot "); k != std::string::npos) foto.emplace_back(r.substr(k + 6));
 
+  // A desktop session always has a runtime folder; without one, a video probe that passes
+  // over to Wayland (when the X connection is slow to answer under load) writes a line of
+  // its own to stderr.
+  const fs::path runtime = cartella / "runtime";
+  fs::create_directories(runtime);
+  fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
   zbtest::DisplayVirtuale display;
   ASSERT_TRUE(display.Start()) << "Xvfb did not start";
   const auto inizio = std::chrono::steady_clock::now();
   const zbtest::Uscita u = zbtest::Esegui(
       programma, {"--settings", (cartella / "settings").string(), "--seed", "777", "--script", (cartella / "road.txt").string()},
       {{"DISPLAY", display.Display()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", ""}, {"ZIBRONDO_RENDERER", ""},
-       {"ZIBRONDO_DATA", ""}, {"ZIBRONDO_SETTINGS", ""}, {"ZIBRONDO_SCREENSHOT", ""}},
+       {"ZIBRONDO_DATA", ""}, {"ZIBRONDO_SETTINGS", ""}, {"ZIBRONDO_SCREENSHOT", ""},
+       {"XDG_RUNTIME_DIR", runtime.string()}},
       900);
   const double muro = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
   ASSERT_TRUE(u.finita) << "the window was still playing the road";
