@@ -104,7 +104,7 @@ template <int N>
 void ContaGioco<Gioco>::Schema() {
   constexpr const RegoleConta& R = Gioco::kRegole;
   auto fiori = Fiori();
-  if constexpr (R.fiori != nullptr) ApplicaSchema(fiori, SchemaDaFile((*R.fiori)[N - 1], N, G().a, G().b, G().c), N);
+  if constexpr (R.conFiori) ApplicaSchema(fiori, SchemaDaFile((*R.fiori)[N - 1], N, G().a, G().b, G().c), N);
   else ApplicaSchema(fiori, (*R.schemi)[N - 1], N);
 }
 

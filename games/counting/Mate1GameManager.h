@@ -27,6 +27,9 @@ struct RegoleConta {
   std::array<const char*, 3> rivela;  ///< the reveal steps' routine names
   const TabellaFiori* fiori;          ///< flower rows, or else
   const TabellaSchemi* schemi;        ///< scattered layouts
+  // Which of the two is set, as a constant of its own: with the sanitizers GCC cannot
+  // take an extern table's address as non-null at compile time.
+  bool conFiori;
 };
 
 inline constexpr std::array<const char*, 3> kRivelaRisultati{"MostraPrimoRisultato", "MostraSecondoRisultato",
@@ -39,13 +42,13 @@ inline constexpr std::array<const char*, 3> kRivelaNumeri{"MostraPrimoNumero", "
 inline constexpr std::array<RegoleConta, 4> kRegoleConta{{
     // end scene    fresh  pressed  star display's line        guard  livComp seq0  Home           music
     {"MenuMate0.1", true,  false,  "contatore: Out of Range", true,  0,      1,    "MenuMate0.1", true,   // flowers
-     kRivelaRisultati, &kSchemiFiori, nullptr},
+     kRivelaRisultati, &kSchemiFiori, nullptr, true},
     {"MenuMate0.1", false, true,   "contatore: Out of Range", true,  2,      7,    "MenuMate0.1", true,   // people
-     kRivelaNumeri, nullptr, &kSchemiPersone},
+     kRivelaNumeri, nullptr, &kSchemiPersone, false},
     {"Mate1.2",     false, false,  "contatore: Out of Range", false, 0,      0,    "MenuMate",    false,  // chain 1
-     kRivelaNumeri, nullptr, &kSchemiCatena1},
+     kRivelaNumeri, nullptr, &kSchemiCatena1, false},
     {"Mate1.3",     false, false,  "contatore: Out of range", false, 0,      0,    "MenuMate",    false,  // chain 2
-     kRivelaNumeri, nullptr, &kSchemiCatena2},
+     kRivelaNumeri, nullptr, &kSchemiCatena2, false},
 }};
 
 /// The round, the star row, the end and Home of every counting game. `Gioco` is the
