@@ -55,7 +55,8 @@ int Run(int argc, char** argv) {
     // A script runs until --seconds, or until a second after its last command.
     const std::int64_t last = opt.secondsGiven ? std::llround(opt.seconds / zb::app::ScriptPlayer::kFrame)
                                                : script.LastFrame() + 60;
-    d.beforeFrame = [&](std::int64_t i, std::vector<std::filesystem::path>& shots) {
+    // `last` by value: the window calls this after the block that holds it has closed.
+    d.beforeFrame = [&, last](std::int64_t i, std::vector<std::filesystem::path>& shots) {
       if (i > last) return false;
       played = script.BeforeFrame(*world, i, &shots);
       return played;
