@@ -1,7 +1,6 @@
 // The settings file, random draws and the two log channels.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -140,9 +139,10 @@ TEST_F(SettingsFile, AKeyTheFileCannotHoldStaysInMemoryAndTheFileStaysReadable) 
 }
 
 TEST_F(SettingsFile, TemporaryFilesLeftByProcessesThatAreGoneAreRemovedAtStart) {
-  pid_t gone = ::fork();
-  if (gone == 0) ::_exit(0);
-  ::waitpid(gone, nullptr, 0);
+  // A process that is gone, as a pid no process can have: the kernel hands out pids below
+  // 2^22. (The pid of a child that has exited would do only until the kernel hands it out
+  // again, and test processes running side by side go through the pids in seconds.)
+  const long gone = 1L << 22;
   const std::string dead = std::to_string(gone), self = std::to_string(::getpid()), alive = std::to_string(::getppid());
   for (const std::string& f : {"settings.tmp-" + dead, "settings.tmp-" + self, "settings.tmp-" + alive,
                                std::string("settings.tmp-abc"), std::string("settings.tmp-"), "other.tmp-" + dead})
