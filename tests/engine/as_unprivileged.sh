@@ -6,9 +6,11 @@ set -u
 exe=$1 filter=$2
 if [ "$(id -u)" != 0 ]; then exec "$exe" --gtest_filter="$filter"; fi
 user=nobody
-if ! id "$user" >/dev/null 2>&1 || ! command -v runuser >/dev/null; then
-  echo "no user $user or no runuser here: not run"
-  exit 0
+# ctest counts exit 77 as skipped (SKIP_RETURN_CODE), so a machine that cannot drop root
+# shows the case as not run, not as passed.
+if ! id "$user" >/dev/null 2>&1 || ! command -v runuser >/dev/null || ! runuser -u "$user" -- true 2>/dev/null; then
+  echo "skipped: as root this case needs the user $user and runuser to drop root, and this machine has not both"
+  exit 77
 fi
 # A copy the user can run, in a folder it may write, away from root's own folders.
 tmp=$(mktemp -d)
