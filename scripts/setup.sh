@@ -77,7 +77,7 @@ case "${1:-}" in
     cmake --build build-sanitize -j8
     echo "==== tests of the sanitizer build"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-sanitize -j8 --output-on-failure
+      LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" ctest --test-dir build-sanitize -j8 --output-on-failure
     ;;
   fuzz)
     # Each libFuzzer target for ${2:-60} seconds, side by side, seeded from the real files;
