@@ -23,9 +23,9 @@ void Runs(benchmark::State& state, const std::vector<std::string>& scenes, zbx::
   for (auto _ : state) {
     zbx::ReplayOut out{::fmemopen(script.data(), script.size(), "w"), ::fmemopen(settings.data(), settings.size(), "w")};
     for (std::FILE* f : {out.script, out.settings}) std::setvbuf(f, nullptr, _IONBF, 0);
-    zbx::RunSpec spec{scenes[next++ % scenes.size()], mode, seed++, inputs};
+    zbx::RunPlan plan{scenes[next++ % scenes.size()], mode, seed++, inputs};
     zbx::RunStats stats;
-    const std::string failure = zbx::PlayRun(spec, kData, stats, &out);
+    const std::string failure = zbx::PlayRun(plan, kData, stats, &out);
     for (std::FILE* f : {out.script, out.settings}) std::fclose(f);
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());

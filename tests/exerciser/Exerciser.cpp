@@ -144,8 +144,8 @@ const Shared& SharedData(const std::filesystem::path& data) {
 
 class Run {
  public:
-  Run(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats, const ReplayOut* replay)
-      : spec_(spec), data_(data), stats_(stats), rng_(spec.seed ^ 0x9e3779b97f4a7c15ull),
+  Run(const RunPlan& plan, const std::filesystem::path& data, RunStats& stats, const ReplayOut* replay)
+      : plan_(plan), data_(data), stats_(stats), rng_(plan.seed ^ 0x9e3779b97f4a7c15ull),
         strictScenes_(SharedData(data).wholeGame), script_(replay ? replay->script : nullptr) {
     DrawSettings();
     if (replay && replay->settings) WriteSettings(replay->settings);
@@ -154,17 +154,17 @@ class Run {
 
   std::string Play() {
     if (script_)
-      std::fprintf(script_, "# %s run from \"%s\", seed %llu, %d inputs\n", ModeName(spec_.mode), spec_.scene.c_str(),
-                   static_cast<unsigned long long>(spec_.seed), spec_.inputs);
-    if (!world_->OpenScene(spec_.scene)) {
+      std::fprintf(script_, "# %s run from \"%s\", seed %llu, %d inputs\n", ModeName(plan_.mode), plan_.scene.c_str(),
+                   static_cast<unsigned long long>(plan_.seed), plan_.inputs);
+    if (!world_->OpenScene(plan_.scene)) {
       std::string why = world_->GetLog().EngineLines().empty() ? "" : world_->GetLog().EngineLines().back();
-      return "scene \"" + spec_.scene + "\" does not load: " + why;
+      return "scene \"" + plan_.scene + "\" does not load: " + why;
     }
     if (std::string f = Check(); !f.empty()) return Fail(f);
     // A player who finds nothing to do only waits: its run ends by game time instead.
-    const long maxFrames = long(spec_.inputs) * 4 * 60;
-    while (stats_.inputs < spec_.inputs && !world_->QuitRequested() && failure_.empty() && stats_.frames < maxFrames) {
-      if (spec_.mode == Mode::Player) PlayerTurn();
+    const long maxFrames = long(plan_.inputs) * 4 * 60;
+    while (stats_.inputs < plan_.inputs && !world_->QuitRequested() && failure_.empty() && stats_.frames < maxFrames) {
+      if (plan_.mode == Mode::Player) PlayerTurn();
       else RandomAction();
     }
     stats_.progressWrites = store_->progressWrites;
@@ -220,7 +220,7 @@ class Run {
     store_ = store.get();
     for (auto& [k, v] : initial_) store_->Put(k, v);
     wo.settings = std::move(store);
-    wo.random = std::make_unique<eng::SeededRandom>(spec_.seed);
+    wo.random = std::make_unique<eng::SeededRandom>(plan_.seed);
     wo.sceneLoaded = [this](const std::string&) { ++loads_; };
     world_ = std::make_unique<eng::World>(std::move(wo));
     checkedWrites_ = -1;
@@ -550,7 +550,7 @@ class Run {
     else tried_.insert(m.key);
   }
 
-  const RunSpec& spec_;
+  const RunPlan& plan_;
   std::filesystem::path data_;
   RunStats& stats_;
   std::mt19937_64 rng_;
@@ -594,9 +594,9 @@ std::vector<std::string> SceneNames(const std::filesystem::path& data) {
 
 void Preload(const std::filesystem::path& data) { SharedData(data); }
 
-std::string PlayRun(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats,
+std::string PlayRun(const RunPlan& plan, const std::filesystem::path& data, RunStats& stats,
                     const ReplayOut* replay) {
-  Run run(spec, data, stats, replay);
+  Run run(plan, data, stats, replay);
   return run.Play();
 }
 

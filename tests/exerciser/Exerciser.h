@@ -17,7 +17,7 @@ enum class Mode { Random, Player };
 const char* ModeName(Mode m);
 
 /// One run: a scene to start in, how to play, a seed, and how many inputs to feed.
-struct RunSpec {
+struct RunPlan {
   std::string scene;
   Mode mode = Mode::Random;
   std::uint64_t seed = 1;
@@ -55,7 +55,7 @@ void Preload(const std::filesystem::path& data);
 /// run stops there). With `replay` set, the run's input and settings are written there as
 /// it goes. Runs may follow one another in a process: the game's static handles may then
 /// still name objects of an earlier run's world, which act as empty handles.
-std::string PlayRun(const RunSpec& spec, const std::filesystem::path& data, RunStats& stats,
+std::string PlayRun(const RunPlan& plan, const std::filesystem::path& data, RunStats& stats,
                     const ReplayOut* replay);
 
 /// Simulated seconds of one frame.

@@ -107,7 +107,7 @@ std::uint64_t SeedOf(std::uint64_t base, const std::string& scene, zbx::Mode mod
   return Mix(h ^ (std::uint64_t(mode) << 32) ^ std::uint64_t(k)) % 1000000000000ull;
 }
 
-std::string Name(const zbx::RunSpec& r) {
+std::string Name(const zbx::RunPlan& r) {
   return r.scene + "-" + zbx::ModeName(r.mode) + "-" + std::to_string(r.seed);
 }
 
@@ -194,7 +194,7 @@ struct Worker {
 };
 
 // A worker: reads run numbers, plays each run and reports it, until its command pipe closes.
-[[noreturn]] void WorkerLoop(const Args& a, const std::vector<zbx::RunSpec>& runs, int commands, int reports,
+[[noreturn]] void WorkerLoop(const Args& a, const std::vector<zbx::RunPlan>& runs, int commands, int reports,
                              SharedReplay& replay) {
   ::setpgid(0, 0);
   std::size_t index = 0;
@@ -211,21 +211,21 @@ struct Worker {
 int RunOne(const Args& a) {
   if (a.scenes.size() != 1 || a.random == a.player || !a.seedGiven || a.runInputs <= 0)
     Usage("--one needs one --scene, --mode random or player, --seed and --run-inputs");
-  zbx::RunSpec spec{a.scenes[0], a.random ? zbx::Mode::Random : zbx::Mode::Player, a.seed, a.runInputs};
+  zbx::RunPlan plan{a.scenes[0], a.random ? zbx::Mode::Random : zbx::Mode::Player, a.seed, a.runInputs};
   std::filesystem::create_directories(a.out);
-  const std::filesystem::path script = a.out / (Name(spec) + ".script"), settings = a.out / (Name(spec) + ".settings");
+  const std::filesystem::path script = a.out / (Name(plan) + ".script"), settings = a.out / (Name(plan) + ".settings");
   zbx::ReplayOut out{std::fopen(script.c_str(), "w"), std::fopen(settings.c_str(), "w")};
   if (out.script) std::setvbuf(out.script, nullptr, _IOLBF, 0);  // lines survive a crash
   zbx::RunStats stats;
-  std::string failure = zbx::PlayRun(spec, a.data, stats, &out);
+  std::string failure = zbx::PlayRun(plan, a.data, stats, &out);
   for (std::FILE* f : {out.script, out.settings})
     if (f) std::fclose(f);
   for (auto& l : stats.finalDump) std::printf("dump: %s\n", l.c_str());
   std::printf("%s run from \"%s\", seed %llu: %ld inputs, %.1f simulated s, %ld progress writes%s%s\n",
-              zbx::ModeName(spec.mode), spec.scene.c_str(), static_cast<unsigned long long>(spec.seed), stats.inputs,
+              zbx::ModeName(plan.mode), plan.scene.c_str(), static_cast<unsigned long long>(plan.seed), stats.inputs,
               stats.frames * zbx::kFrame, stats.progressWrites, failure.empty() ? "" : "\nFAILED: ", failure.c_str());
   std::printf("replay: zibrondo --headless --scene %s --seed %llu --settings %s --script %s --seconds %.3f\n",
-              spec.scene.c_str(), static_cast<unsigned long long>(spec.seed), settings.c_str(), script.c_str(),
+              plan.scene.c_str(), static_cast<unsigned long long>(plan.seed), settings.c_str(), script.c_str(),
               LastTime(script) + 1);
   return failure.empty() ? 0 : 1;
 }
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     return share <= 0 ? 0 : std::max(1, int(std::ceil(double(a.inputs) * share / double(scenes.size() * perRun))));
   };
   const int randomRuns = runsFor(randomShare, a.randomRun), playerRuns = runsFor(1 - randomShare, a.playerRun);
-  std::vector<zbx::RunSpec> runs;
+  std::vector<zbx::RunPlan> runs;
   for (int k = 0; k < std::max(randomRuns, playerRuns); ++k)
     for (const auto& s : scenes) {
       if (k < randomRuns) runs.push_back({s, zbx::Mode::Random, SeedOf(a.seed, s, zbx::Mode::Random, k), a.randomRun});
@@ -299,10 +299,10 @@ int main(int argc, char** argv) {
     w.pending.clear();
   };
 
-  auto keepReplay = [&](const Worker& w, const zbx::RunSpec& spec, std::filesystem::path& script,
+  auto keepReplay = [&](const Worker& w, const zbx::RunPlan& plan, std::filesystem::path& script,
                         std::filesystem::path& settings) {
-    script = a.out / ("failed-" + Name(spec) + ".script");
-    settings = a.out / ("failed-" + Name(spec) + ".settings");
+    script = a.out / ("failed-" + Name(plan) + ".script");
+    settings = a.out / ("failed-" + Name(plan) + ".settings");
     std::ofstream(script, std::ios::binary | std::ios::trunc)
         << w.replay->ScriptText() << (w.replay->ScriptFull() ? "# (the replay was cut here: no more room)\n" : "");
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << w.replay->SettingsText();
@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
 
   // A run ended: `report` is what the worker sent ("" when it died or hung before it could).
   auto finish = [&](Worker& w, const std::string& report, const std::string& death) {
-    const zbx::RunSpec& spec = runs[*w.run];
+    const zbx::RunPlan& plan = runs[*w.run];
     std::istringstream in(report);
     long i = 0, f = 0, pw = 0;
     in >> i >> f >> pw;
@@ -321,23 +321,23 @@ int main(int argc, char** argv) {
     }
     inputs += i;
     frames += f;
-    (spec.mode == zbx::Mode::Player ? playerWrites : randomWrites) += pw;
-    PerMode& pm = perMode[spec.mode == zbx::Mode::Player ? 1 : 0];
+    (plan.mode == zbx::Mode::Player ? playerWrites : randomWrites) += pw;
+    PerMode& pm = perMode[plan.mode == zbx::Mode::Player ? 1 : 0];
     pm.inputs += i;
     pm.frames += f;
     pm.seconds += std::chrono::duration<double>(Clock::now() - w.started).count();
     if (!why.empty()) {
       std::filesystem::path script, settings;
-      keepReplay(w, spec, script, settings);
+      keepReplay(w, plan, script, settings);
       char line[4096];
       std::snprintf(line, sizeof line,
                     "%s run from \"%s\", seed %llu, %d inputs: %s\n"
                     "  again:  zb_exerciser --one --scene %s --mode %s --seed %llu --run-inputs %d\n"
                     "  replay: zibrondo --headless --scene %s --seed %llu --settings %s --script %s --seconds %.3f",
-                    zbx::ModeName(spec.mode), spec.scene.c_str(), static_cast<unsigned long long>(spec.seed),
-                    spec.inputs, why.c_str(), spec.scene.c_str(), zbx::ModeName(spec.mode),
-                    static_cast<unsigned long long>(spec.seed), spec.inputs, spec.scene.c_str(),
-                    static_cast<unsigned long long>(spec.seed), settings.c_str(), script.c_str(), LastTime(script) + 1);
+                    zbx::ModeName(plan.mode), plan.scene.c_str(), static_cast<unsigned long long>(plan.seed),
+                    plan.inputs, why.c_str(), plan.scene.c_str(), zbx::ModeName(plan.mode),
+                    static_cast<unsigned long long>(plan.seed), plan.inputs, plan.scene.c_str(),
+                    static_cast<unsigned long long>(plan.seed), settings.c_str(), script.c_str(), LastTime(script) + 1);
       std::printf("exerciser: FAILED %s\n", line);
       std::fflush(stdout);
       failures.push_back(line);
