@@ -122,19 +122,59 @@ inline __m128i OverX4(__m128i s, __m128i d) {
 // A row of premultiplied pixels, tinted, over an opaque row.
 void OverRow(u32* d, const u32* s, int n, const Tint& t);
 
+// One premultiplied colour over `n` opaque pixels.
+void OverFill(u32* d, int n, u32 s) {
+  if ((s >> 24) == 255) {
+    std::fill(d, d + n, s);
+    return;
+  }
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i sv = _mm_set1_epi32(int(s));
+  for (; i + 4 <= n; i += 4) {
+    __m128i* out = reinterpret_cast<__m128i*>(d + i);
+    _mm_storeu_si128(out, OverX4(sv, _mm_loadu_si128(out)));
+  }
+#endif
+  for (; i < n; ++i) d[i] = Over(s, d[i]);
+}
+
 inline u32* Row(Canvas& cv, int y) { return cv.px + std::ptrdiff_t(y - cv.y0) * cv.pitch - cv.x0; }
 
 void Blit(Canvas& cv, const Pixmap& im, int x, int y, const Tint& t) {
   SDL_Rect r{x, y, im.w, im.h}, c;
   if (!SDL_IntersectRect(&r, &cv.clip, &c)) return;
+  const bool copy = im.opaque && t.none;
+  const int from = c.x - x, to = c.x + c.w - x;  // the picture's columns drawn
   for (int row = c.y; row < c.y + c.h; ++row) {
-    const u32* s = im.px.data() + std::ptrdiff_t(row - y) * im.w + (c.x - x);
-    u32* d = Row(cv, row) + c.x;
-    if (im.opaque && t.none) {
-      std::memcpy(d, s, std::size_t(c.w) * 4);
+    const u32* s = im.px.data() + std::ptrdiff_t(row - y) * im.w;
+    u32* d = Row(cv, row) + x;
+    if (!copy) {
+      OverRow(d + from, s + from, to - from, t);
       continue;
     }
-    OverRow(d, s, c.w, t);
+    if (im.cells.empty()) {
+      std::memcpy(d + from, s + from, std::size_t(to - from) * 4);
+      continue;
+    }
+    // Opaque, as backgrounds are: its one-colour runs of squares are filled without reading
+    // the picture (a frame's worth of it rarely stays in the cache from one frame to the
+    // next), the rest copied.
+    const std::ptrdiff_t band = std::ptrdiff_t((row - y) >> Pixmap::kCellShift) * im.cellsWide;
+    const std::uint8_t* cells = im.cells.data() + band;
+    const u32* colours = im.cellColours.data() + band;
+    for (int a = from; a < to;) {
+      const std::uint8_t kind = cells[a >> Pixmap::kCellShift];
+      const u32 colour = colours[a >> Pixmap::kCellShift];
+      int b = a;
+      do b = (b | (Pixmap::kCell - 1)) + 1;
+      while (b < to && cells[b >> Pixmap::kCellShift] == kind &&
+             (kind != Pixmap::kSame || colours[b >> Pixmap::kCellShift] == colour));
+      b = std::min(b, to);
+      if (kind == Pixmap::kSame) std::fill(d + a, d + b, colour);
+      else std::memcpy(d + a, s + a, std::size_t(b - a) * 4);
+      a = b;
+    }
   }
 }
 
@@ -330,7 +370,7 @@ void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t, 
             const std::uint8_t kind = im.cells[std::size_t(cy * im.cellsWide + cx)];
             clear = clear && kind == Pixmap::kClear;
             if (same) {
-              const u32 seed = im.px[std::size_t(cy * Pixmap::kCell) * std::size_t(im.w) + std::size_t(cx * Pixmap::kCell)];
+              const u32 seed = im.cellColours[std::size_t(cy * im.cellsWide + cx)];
               same = kind == Pixmap::kSame && (cy == cy0 && cx == cx0 ? (colour = seed, true) : seed == colour);
             }
           }
@@ -344,7 +384,8 @@ void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t, 
         if (same) {
           const u32 v = t.none ? colour : t.Apply(colour);
           if (v == 0) continue;
-          for (int x = x0; x < x1; ++x) d[x] = store ? v : Over(v, d[x]);
+          if (store) std::fill(d + x0, d + x1, v);
+          else OverFill(d + x0, x1 - x0, v);
         } else if (store) {
           SampleRow<false, true, false>(d, x0, x1, st.U + x0 * dU, st.V + x0 * dV, dU, dV, perU, perV, im, t);
         } else {
@@ -356,6 +397,36 @@ void Transform(Canvas& cv, const Pixmap& im, const Placement& p, const Tint& t, 
 }
 
 }  // namespace
+
+void Pixmap::Survey() {
+  cellsWide = (w + kCell - 1) >> kCellShift;
+  const int cellsHigh = (h + kCell - 1) >> kCellShift;
+  cells.assign(std::size_t(cellsWide) * std::size_t(cellsHigh), kMixed);
+  cellColours.assign(cells.size(), 0);
+  for (int cy = 0; cy < cellsHigh; ++cy)
+    for (int cx = 0; cx < cellsWide; ++cx) {
+      const u32 seed = px[std::size_t(cy * kCell) * std::size_t(w) + std::size_t(cx * kCell)];
+      cellColours[std::size_t(cy * cellsWide + cx)] = seed;
+      bool one = true;
+      for (int y = cy * kCell; one && y <= std::min(cy * kCell + kCell, h - 1); ++y)
+        for (int x = cx * kCell; one && x <= std::min(cx * kCell + kCell, w - 1); ++x)
+          one = px[std::size_t(y) * std::size_t(w) + std::size_t(x)] == seed;
+      if (one) cells[std::size_t(cy * cellsWide + cx)] = seed == 0 ? kClear : kSame;
+    }
+  // The farthest corner of a pixel that shows.
+  double far = 0;
+  for (int y = 0; y < h; ++y) {
+    const u32* row = px.data() + std::ptrdiff_t(y) * w;
+    int first = 0, last = w - 1;
+    while (first <= last && row[first] == 0) ++first;
+    while (last >= first && row[last] == 0) --last;
+    if (first > last) continue;
+    const double dy = std::max(std::abs(y - h / 2.0), std::abs(y + 1 - h / 2.0));
+    const double dx = std::max({std::abs(first - w / 2.0), std::abs(last + 1 - w / 2.0)});
+    far = std::max(far, std::hypot(dx, dy));
+  }
+  reach = float(far);
+}
 
 Pixmap Pixmap::FromStraight(const void* pixels, int w, int h, int pitch) {
   Pixmap im;
@@ -374,31 +445,7 @@ Pixmap Pixmap::FromStraight(const void* pixels, int w, int h, int pitch) {
       same = same && v == first;
     }
   }
-  im.cellsWide = (im.w + kCell - 1) >> kCellShift;
-  const int cellsHigh = (im.h + kCell - 1) >> kCellShift;
-  im.cells.assign(std::size_t(im.cellsWide) * std::size_t(cellsHigh), kMixed);
-  for (int cy = 0; cy < cellsHigh; ++cy)
-    for (int cx = 0; cx < im.cellsWide; ++cx) {
-      const u32 seed = im.px[std::size_t(cy * kCell) * std::size_t(im.w) + std::size_t(cx * kCell)];
-      bool one = true;
-      for (int y = cy * kCell; one && y <= std::min(cy * kCell + kCell, im.h - 1); ++y)
-        for (int x = cx * kCell; one && x <= std::min(cx * kCell + kCell, im.w - 1); ++x)
-          one = im.px[std::size_t(y) * std::size_t(im.w) + std::size_t(x)] == seed;
-      if (one) im.cells[std::size_t(cy * im.cellsWide + cx)] = seed == 0 ? kClear : kSame;
-    }
-  // The farthest corner of a pixel that shows.
-  double far = 0;
-  for (int y = 0; y < im.h; ++y) {
-    const u32* row = im.px.data() + std::ptrdiff_t(y) * im.w;
-    int first = 0, last = im.w - 1;
-    while (first <= last && row[first] == 0) ++first;
-    while (last >= first && row[last] == 0) --last;
-    if (first > last) continue;
-    const double dy = std::max(std::abs(y - im.h / 2.0), std::abs(y + 1 - im.h / 2.0));
-    const double dx = std::max({std::abs(first - im.w / 2.0), std::abs(last + 1 - im.w / 2.0)});
-    far = std::max(far, std::hypot(dx, dy));
-  }
-  im.reach = float(far);
+  im.Survey();
   im.opaque = opaque && !im.px.empty();
   im.empty = empty;
   // Like the stretched plain rectangles the catalogue makes tiny.
@@ -411,22 +458,7 @@ void FillRect(Canvas& cv, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g, 
   SDL_Rect c;
   if (a == 0 || !SDL_IntersectRect(&rect, &cv.clip, &c)) return;
   const u32 s = Premultiply((u32(a) << 24) | (u32(r) << 16) | (u32(g) << 8) | b);
-  for (int y = c.y; y < c.y + c.h; ++y) {
-    u32* d = Row(cv, y) + c.x;
-    if (a == 255) {
-      std::fill(d, d + c.w, s);
-      continue;
-    }
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i sv = _mm_set1_epi32(int(s));
-    for (; i + 4 <= c.w; i += 4) {
-      __m128i* out = reinterpret_cast<__m128i*>(d + i);
-      _mm_storeu_si128(out, OverX4(sv, _mm_loadu_si128(out)));
-    }
-#endif
-    for (; i < c.w; ++i) d[i] = Over(s, d[i]);
-  }
+  for (int y = c.y; y < c.y + c.h; ++y) OverFill(Row(cv, y) + c.x, c.w, s);
 }
 
 void DrawImage(Canvas& cv, const Pixmap& im, const Placement& p) {
@@ -457,6 +489,7 @@ Pixmap Render(const Pixmap& im, const Placement& p, const SDL_Rect& box) {
   Transform(cv, im, q, Tint(p), true);
   out.opaque = std::all_of(out.px.begin(), out.px.end(), [](u32 v) { return (v >> 24) == 255; });
   out.empty = std::all_of(out.px.begin(), out.px.end(), [](u32 v) { return v == 0; });
+  out.Survey();
   return out;
 }
 

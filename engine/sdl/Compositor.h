@@ -28,7 +28,10 @@ struct Pixmap {
   static constexpr int kCellShift = 3, kCell = 1 << kCellShift;
   enum : std::uint8_t { kClear, kSame, kMixed };
   std::vector<std::uint8_t> cells;
+  std::vector<std::uint32_t> cellColours;  ///< each square's top left pixel: its colour where kSame
   int cellsWide = 0;
+  /// Works out cells, cellColours and reach from the pixels.
+  void Survey();
   /// From straight-alpha ARGB8888 pixels, `pitch` bytes a row.
   static Pixmap FromStraight(const void* pixels, int w, int h, int pitch);
   std::size_t Bytes() const { return px.size() * sizeof(std::uint32_t); }

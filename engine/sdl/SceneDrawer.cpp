@@ -127,9 +127,12 @@ void SceneDrawer::Add(std::uint64_t key, Source src, Vec2 centre, float w, float
   // World rotation is counter-clockwise with y up; the screen's is clockwise.
   it.angle = -double(rotation);
   if (it.angle != 0) {
-    // Turned in steps that move the corners less than half a pixel, so a slow turn is
-    // redrawn only when it shows.
-    const double radius = 0.5 * std::hypot(double(it.dst.w), double(it.dst.h));
+    // Turned in steps that move what shows less than half a pixel, so a slow turn is
+    // redrawn only when it shows: the corners, or nearer where they are clear.
+    double radius = 0.5 * std::hypot(double(it.dst.w), double(it.dst.h));
+    if (image && image->w > 0 && image->h > 0)
+      radius = std::min(radius, double(image->reach) *
+                                    std::max(double(it.dst.w) / image->w, double(it.dst.h) / image->h));
     if (radius > 1) {
       const double step = 0.9 / radius * 180 / std::numbers::pi;
       it.angle = std::round(it.angle / step) * step;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,20 @@ struct Frame {
   Frame(int w_, int h_, std::uint32_t colour) : w(w_), h(h_), px(std::size_t(w_ * h_), colour) {}
   Canvas Whole() { return {px.data(), w, 0, 0, {0, 0, w, h}}; }
   std::uint32_t At(int x, int y) const { return px[std::size_t(y * w + x)]; }
+  // The picture drawn one strip of the frame at a time, as a redraw of changed areas does.
+  void DrawInStrips(const Pixmap& picture, const Placement& place, std::initializer_list<SDL_Rect> strips) {
+    for (SDL_Rect strip : strips) {
+      Canvas c{px.data(), w, 0, 0, strip};
+      eng::sdl::DrawImage(c, picture, place);
+    }
+  }
+  // Where this frame first differs from `o`, or "" where they agree.
+  std::string FirstDifference(const Frame& o) const {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (At(x, y) != o.At(x, y)) return "at " + std::to_string(x) + "," + std::to_string(y);
+    return "";
+  }
 };
 
 // A picture whose pixels vary in colour and alpha, with clear and solid parts.
@@ -78,6 +93,37 @@ TEST(Compositor, EachPixelIsBlendedTintedAndFadedAsTheArithmeticSays) {
         }
     EXPECT_EQ(frame.At(0, 0), c.under) << c.what << ": drawn outside its place";
     EXPECT_EQ(frame.At(8, 3), c.under) << c.what << ": drawn outside its place";
+  }
+}
+
+// One-colour and clear squares are filled or passed over without reading the picture; cut
+// anywhere, tinted or not, they give what blending every pixel gives.
+TEST(Compositor, APictureCopiedByItsSquaresGivesWhatBlendingEachPixelGives) {
+  // Flat on the left, clear in a band, varied on the right; a solid one for the copy.
+  std::vector<std::uint32_t> mixed(40 * 30), solid(40 * 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const std::size_t i = std::size_t(y * 40 + x);
+      mixed[i] = x < 17   ? Argb(180, 200, 40, 90)
+                 : x < 33 ? 0
+                          : Argb((5 * x + 3 * y) % 256, 9 * x % 256, 7 * y % 256, 77);
+      solid[i] = x < 20 || y < 9 ? Argb(255, 20, 160, 240) : Argb(255, 11 * x % 256, 13 * y % 256, 5);
+    }
+  for (const auto* straight : {&mixed, &solid}) {
+    const Pixmap picture = Pixmap::FromStraight(straight->data(), 40, 30, 40 * 4);
+    Pixmap pixelByPixel = picture;
+    pixelByPixel.cells.clear();
+    for (std::uint8_t fade : {std::uint8_t(255), std::uint8_t(130)}) {
+      Placement place;
+      place.dst = {5, 3, 40, 30};
+      place.g = fade, place.a = fade;
+      Frame want(52, 38, Argb(255, 30, 60, 90)), got(52, 38, Argb(255, 30, 60, 90));
+      Canvas w = want.Whole();
+      eng::sdl::DrawImage(w, pixelByPixel, place);
+      got.DrawInStrips(picture, place,
+                       {{0, 0, 9, 38}, {9, 0, 1, 38}, {10, 0, 17, 20}, {10, 20, 17, 18}, {27, 0, 25, 38}});
+      EXPECT_EQ(got.FirstDifference(want), "") << "fade " << int(fade);
+    }
   }
 }
 
@@ -136,13 +182,9 @@ TEST(Compositor, APartOfTheFrameRedrawnAloneMatchesTheWholeDrawing) {
   Canvas w = whole.Whole();
   eng::sdl::DrawImage(w, picture, place);
   // Strips cut anywhere, some a single column wide.
-  for (SDL_Rect strip : {SDL_Rect{0, 0, 13, 60}, SDL_Rect{13, 0, 1, 60}, SDL_Rect{14, 0, 29, 31},
-                         SDL_Rect{14, 31, 29, 29}, SDL_Rect{43, 0, 37, 60}}) {
-    Canvas c{parts.px.data(), parts.w, 0, 0, strip};
-    eng::sdl::DrawImage(c, picture, place);
-  }
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 80; ++x) ASSERT_EQ(parts.At(x, y), whole.At(x, y)) << "at " << x << "," << y;
+  parts.DrawInStrips(picture, place,
+                     {{0, 0, 13, 60}, {13, 0, 1, 60}, {14, 0, 29, 31}, {14, 31, 29, 29}, {43, 0, 37, 60}});
+  EXPECT_EQ(parts.FirstDifference(whole), "");
 }
 
 }  // namespace
