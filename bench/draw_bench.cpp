@@ -8,11 +8,10 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
-#include "engine/PictureCatalogue.h"
+#include "bench/SoftwareTarget.h"
 #include "engine/World.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SceneDrawer.h"
@@ -47,28 +46,6 @@ Heaviest& FindHeaviest() {
   return best;
 }
 
-struct Target {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  Target(int w, int h) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Target() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
-
-eng::PictureCatalogue& Pictures() {
-  static eng::PictureCatalogue c = [] {
-    eng::PictureCatalogue p;
-    p.LoadFolder(fs::path(ZB_SOURCE_DIR) / "assets" / "pictures");
-    return p;
-  }();
-  return c;
-}
-
 // The smallest shown sprite of about a walker's size, to move about.
 eng::Object* Walker(eng::World& world) {
   eng::Object* best = nullptr;
@@ -89,8 +66,6 @@ struct Setup {
 };
 
 Setup Start(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_Init(SDL_INIT_VIDEO);
   Heaviest& h = FindHeaviest();
   if (!h.harness) {
     state.SkipWithError("no scene loads");
@@ -104,8 +79,8 @@ Setup Start(benchmark::State& state) {
 void BM_DrawHeaviestScene(benchmark::State& state) {
   Setup s = Start(state);
   if (!s.h) return;
-  Target t(s.w, s.ht);
-  eng::sdl::SceneDrawer drawer(t.renderer, Pictures(), eng::sdl::DefaultFonts());
+  bench::SoftwareTarget t(s.w, s.ht);
+  eng::sdl::SceneDrawer drawer(t.renderer, bench::GamePictures(), eng::sdl::DefaultFonts());
   eng::World& world = s.h->harness->World();
   drawer.Draw(world, s.w, s.ht);  // textures are made once, on the first frame
   for (int i = 0; i < 10; ++i) drawer.DrawChanges(world, s.w, s.ht);  // past the scene's texture trim
@@ -132,8 +107,8 @@ void BM_MovingPartOnHeaviestScene(benchmark::State& state) {
     state.SkipWithError("nothing of a walker's size in the scene");
     return;
   }
-  Target t(s.w, s.ht);
-  eng::sdl::SceneDrawer drawer(t.renderer, Pictures(), eng::sdl::DefaultFonts());
+  bench::SoftwareTarget t(s.w, s.ht);
+  eng::sdl::SceneDrawer drawer(t.renderer, bench::GamePictures(), eng::sdl::DefaultFonts());
   const eng::Vec2 home = walker->LocalPosition();
   drawer.Draw(world, s.w, s.ht);
   for (int i = 0; i < 10; ++i) drawer.DrawChanges(world, s.w, s.ht);
@@ -155,8 +130,8 @@ BENCHMARK(BM_MovingPartOnHeaviestScene)->Args({1280, 720})->Args({1920, 1080})->
 void BM_WholeRedrawOfHeaviestScene(benchmark::State& state) {
   Setup s = Start(state);
   if (!s.h) return;
-  Target t(s.w, s.ht);
-  eng::sdl::SceneDrawer drawer(t.renderer, Pictures(), eng::sdl::DefaultFonts());
+  bench::SoftwareTarget t(s.w, s.ht);
+  eng::sdl::SceneDrawer drawer(t.renderer, bench::GamePictures(), eng::sdl::DefaultFonts());
   drawer.Draw(s.h->harness->World(), s.w, s.ht);
   for (auto _ : state) {
     drawer.Draw(s.h->harness->World(), s.w, s.ht);
@@ -168,16 +143,14 @@ BENCHMARK(BM_WholeRedrawOfHeaviestScene)->Args({1280, 720})->Args({1920, 1080})-
 
 // The first frame of a scene: every texture made from scratch.
 void BM_FirstFrameOfHeaviestScene(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_Init(SDL_INIT_VIDEO);
   Heaviest& h = FindHeaviest();
   if (!h.harness) {
     state.SkipWithError("no scene loads");
     return;
   }
-  Target t(1920, 1080);
+  bench::SoftwareTarget t(1920, 1080);
   for (auto _ : state) {
-    eng::sdl::SceneDrawer drawer(t.renderer, Pictures(), eng::sdl::DefaultFonts());
+    eng::sdl::SceneDrawer drawer(t.renderer, bench::GamePictures(), eng::sdl::DefaultFonts());
     drawer.Draw(h.harness->World(), 1920, 1080);
     benchmark::DoNotOptimize(t.surface->pixels);
   }

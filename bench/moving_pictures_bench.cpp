@@ -9,12 +9,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "engine/PictureCatalogue.h"
+#include "bench/SoftwareTarget.h"
 #include "engine/World.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SceneDrawer.h"
@@ -22,17 +20,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kW = 1280, kH = 720;
-
-eng::PictureCatalogue& Pictures() {
-  static eng::PictureCatalogue c = [] {
-    eng::PictureCatalogue p;
-    p.LoadFolder(fs::path(ZB_SOURCE_DIR) / "assets" / "pictures");
-    return p;
-  }();
-  return c;
-}
 
 eng::Object& Sprite(eng::World& w, const std::string& name, const std::string& picture, eng::Vec2 size, int order) {
   eng::Object& o = w.CreateObject(name);
@@ -46,15 +34,12 @@ eng::Object& Sprite(eng::World& w, const std::string& name, const std::string& p
 // `move(object, frame)` changes the picture before each frame is drawn.
 void BM_MovingPicture(benchmark::State& state, const std::string& picture, float size,
                       const std::function<void(eng::Object&, int)>& move) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_Init(SDL_INIT_VIDEO);
   zbtest::Harness h;
   Sprite(h.World(), "sky", "story_starfield", {17.8f, 10}, -100);
   eng::Object& moving = Sprite(h.World(), "moving", picture, {size, size}, 0);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  bench::SoftwareTarget target(kW, kH);
   {
-    eng::sdl::SceneDrawer drawer(renderer, Pictures(), eng::sdl::DefaultFonts());
+    eng::sdl::SceneDrawer drawer(target.renderer, bench::GamePictures(), eng::sdl::DefaultFonts());
     drawer.Draw(h.World(), kW, kH);
     int frame = 0;
     long long pixels = 0;
@@ -62,15 +47,13 @@ void BM_MovingPicture(benchmark::State& state, const std::string& picture, float
     for (auto _ : state) {
       move(moving, frame++);
       for (const SDL_Rect& r : drawer.DrawChanges(h.World(), kW, kH)) pixels += (long long)r.w * r.h;
-      benchmark::DoNotOptimize(surface->pixels);
+      benchmark::DoNotOptimize(target.surface->pixels);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["redrawn px"] = double(pixels) / frames;
     state.counters["core %"] = seconds / frames * 60 * 100;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 // A galaxy turning a full circle in 30 s: every frame a new angle.

@@ -1,5 +1,10 @@
 #pragma once
 // Test-only script classes for the engine suites: they record what the engine calls.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -95,4 +100,23 @@ inline zbtest::HarnessOptions EngineScenes() {
   o.soundCatalogue = zbtest::TestScenes("engine/sounds.json");
   return o;
 }
+
+/// A test with a folder of scene files of its own, found beside the engine's test scenes.
+struct SceneFolderTest : ::testing::Test {
+  void SetUp() override {
+    Events().clear();
+    dir = std::filesystem::temp_directory_path() / ("zb_scenes_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  zbtest::HarnessOptions Options() {
+    auto o = EngineScenes();
+    o.extraSceneDirs = {dir};
+    return o;
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / (name + ".json"), std::ios::binary | std::ios::trunc) << text;
+  }
+  std::filesystem::path dir;
+};
 }  // namespace probes

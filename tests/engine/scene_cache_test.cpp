@@ -26,28 +26,13 @@ ZB_SCRIPT(Soffiatore, c) { c.Field("puff", &Soffiatore::puff); }
 
 namespace {
 
-struct SceneCacheTest : ::testing::Test {
-  void SetUp() override {
-    Events().clear();
-    dir = std::filesystem::temp_directory_path() / ("zb_scene_cache_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  zbtest::HarnessOptions Options() {
-    auto o = probes::EngineScenes();
-    o.extraSceneDirs = {dir};
-    return o;
-  }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / (name + ".json"), std::ios::binary | std::ios::trunc) << text;
-  }
+struct SceneCacheTest : probes::SceneFolderTest {
   // A box with a probe, a hidden lamp; `x` places the box.
   void WriteRoom(int x) {
     Write("Stanza", R"({"objects": [
       {"name": "box", "position": [)" + std::to_string(x) + R"(, 2], "scripts": [{"class": "Probe", "fields": {"id": "a"}}]},
       {"name": "lamp", "active": false}]})");
   }
-  std::filesystem::path dir;
 };
 
 TEST_F(SceneCacheTest, LoadingASceneAgainBuildsItAfreshFromTheFile) {

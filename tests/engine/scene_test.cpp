@@ -74,23 +74,7 @@ nlohmann::json FieldsScene() {
   return nlohmann::json::parse(in);
 }
 
-struct Scenes : ::testing::Test {
-  void SetUp() override {
-    Events().clear();
-    dir = std::filesystem::temp_directory_path() / ("zb_scene_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  zbtest::HarnessOptions Options() {
-    auto o = probes::EngineScenes();
-    o.extraSceneDirs = {dir};
-    return o;
-  }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / (name + ".json")) << text;
-  }
-  std::filesystem::path dir;
-};
+using Scenes = probes::SceneFolderTest;
 
 TEST_F(Scenes, EveryFieldKindBindsFromTheFile) {
   zbtest::Harness h(probes::EngineScenes());
