@@ -301,7 +301,7 @@ TextureCache::Entry* TextureCache::FindPicture(const std::string& name, float w,
   }
   if (memo) {
     memo->name = name, memo->w = w, memo->h = h, memo->flip = flip, memo->image = image;
-    memo->texture = got->texture, memo->entry = got, memo->drops = drops_;
+    memo->entry = got, memo->drops = drops_;
     // A coarse size is kept only while the picture keeps changing size.
     memo->until = changing ? churn.frame + 29 : ~std::uint64_t(0);
   }
@@ -331,8 +331,7 @@ TextureCache::Entry* TextureCache::FindText(const std::string& text, int lineHei
   auto remember = [&](Entry& got) {
     if (!memo) return;
     memo->name = text, memo->line = lineHeight, memo->box = boxWidth, memo->align = align, memo->image = image;
-    memo->outW = got.w, memo->outH = got.h;
-    memo->texture = got.texture, memo->entry = &got, memo->drops = drops_;
+    memo->entry = &got, memo->drops = drops_;
   };
   std::string key = "T" + std::to_string(lineHeight) + "/" + std::to_string(boxWidth) + "/" +
                     std::to_string(align) + (image ? "#/" : "/") + text;

@@ -33,8 +33,7 @@ class TextureCache {
   struct Memo {
     std::string name;
     float w = -1, h = -1;
-    int line = 0, box = 0, align = 0, outW = 0, outH = 0, flip = 0;
-    SDL_Texture* texture = nullptr;
+    int line = 0, box = 0, align = 0, flip = 0;
     Entry* entry = nullptr;
     bool image = false;
     std::uint64_t drops = 0, until = 0;

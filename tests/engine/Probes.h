@@ -1,7 +1,6 @@
 #pragma once
 // Test-only script classes for the engine suites: they record what the engine calls.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "engine/Registry.h"
 #include "engine/World.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SceneEdit.h"
 
 namespace probes {
 
@@ -103,20 +103,13 @@ inline zbtest::HarnessOptions EngineScenes() {
 
 /// A test with a folder of scene files of its own, found beside the engine's test scenes.
 struct SceneFolderTest : ::testing::Test {
-  void SetUp() override {
-    Events().clear();
-    dir = std::filesystem::temp_directory_path() / ("zb_scenes_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+  void SetUp() override { Events().clear(); }
+  zbtest::HarnessOptions Options() const { return folder.Options(EngineScenes()); }
+  /// Writes `text` as it stands (it may be no JSON at all) as the scene `name`.
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder.Dir() / (name + ".json"), std::ios::binary | std::ios::trunc) << text;
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  zbtest::HarnessOptions Options() {
-    auto o = EngineScenes();
-    o.extraSceneDirs = {dir};
-    return o;
-  }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / (name + ".json"), std::ios::binary | std::ios::trunc) << text;
-  }
-  std::filesystem::path dir;
+  zbtest::SceneEdit folder;
+  const std::filesystem::path& dir = folder.Dir();
 };
 }  // namespace probes
